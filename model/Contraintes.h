@@ -1,0 +1,50 @@
+// The constraint model of a study: inclusive bounds per player (and suit),
+// the South shape entries, and the flags derived from them.
+//
+// Arrays are indexed by player 1..4 and suit 1..4 (entry 0 unused).  The
+// second grid bounds the high-card points a player holds in one suit (0..10).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace tirvalde {
+
+inline constexpr int NbFormesSud = 17;
+
+// Neutral bounds: a player with only these is unconstrained.
+inline constexpr int LongNeutreMax = 13, Grille2NeutreMax = 10, PHNeutreMax = 34,
+                     PHLNeutreMax = 36, AsNeutreMax = 4, LeveesNeutreMax = 13;
+
+using ParJoueur = std::array<int, 5>;
+using ParJoueurCouleur = std::array<std::array<int, 5>, 5>;
+
+struct ModeleContraintes {
+  ParJoueurCouleur LongMin{}, LongMax{}, Grille2Min{}, Grille2Max{};
+  ParJoueur PHMin{}, PHMax{}, PHLMin{}, PHLMax{}, AsMin{}, AsMax{}, LeveesMin{}, LeveesMax{};
+  std::array<bool, 5> LeveesActif{};
+  std::array<bool, 5> JoueurContraint{};
+  std::array<bool, NbFormesSud> FormesSud{};
+
+  // Every bound neutral, no shape ticked (the reset of the constraint window).
+  static ModeleContraintes Neutre();
+
+  // Sets LeveesActif and JoueurContraint from the bounds.
+  void CalculeDrapeaux();
+};
+
+// The first ticked shape entry 0..16, or -1 when none is ticked.
+int FormeCochee(const ModeleContraintes& modele);
+
+// Narrows South's suit lengths for the first ticked shape entry (0..13 act).
+void RestreintLongueursSud(ModeleContraintes& modele);
+
+// True when South's lengths (clubs, diamonds, hearts, spades at index 1..4)
+// fit the first ticked shape entry; true when none is ticked.
+bool FormeValide(const std::array<bool, NbFormesSud>& formes, const std::array<int, 5>& longueurs);
+
+// The consistency test: false when no deal can meet the constraints because
+// a sum cannot be met or a minimum exceeds its maximum.
+bool Coherent(const ModeleContraintes& modele);
+
+}  // namespace tirvalde

@@ -1,0 +1,149 @@
+#include "model/Langue.h"
+
+namespace tirvalde {
+
+Langue LangueDepuisTexte(std::string_view texte) {
+  return texte == "anglais" ? Langue::Anglais : Langue::Francais;
+}
+
+namespace {
+
+TableLangue Anglaise() {
+  TableLangue t;
+  t.BoutonInitialiser = "INITIALIZE";
+  t.BoutonCalculer = "COMPUTE";
+  t.BoutonQuitter = "QUIT";
+  t.BoutonAide = "HELP";
+  t.MessageIncoherence = "Your settings are inconsistent. Start again please.";
+  t.TitreCouleur = "What suit will be estimated?";
+  t.QuestionCouleur = "Suit number from 1 to 5 (C, D, H, S, NT) [0 to cancel]?";
+  t.TitreDeclarant = "Who is the declarer?";
+  t.QuestionDeclarant = "Declarer position : 1 to 4 (S, W, N, E) [0 to cancel]?";
+  t.TitreEchantillon = "Sample size?";
+  t.QuestionEchantillon = "Enter sample size [0 to cancel]";
+  t.LettresLignes = {"S", "W", "N", "E"};
+  t.BoutonRetour = "RETURN";
+  t.TetesLongueurs = {"CL", "DL", "HL", "SL"};
+  t.TetesGrille2 = {"CP", "DP", "HP", "SP"};
+  t.TetePH = "HCP";
+  t.TetePHL = "PCS";
+  t.TeteLevees = "Tricks";
+  t.TeteAs = "Aces";
+  t.NomsTableau = {"South", "West", "North", "East"};
+  t.BoutonAfficherMains = "Display the deals";
+  t.LigneTitre = "Study of probability distributions of bridge contracts";
+  t.TeteListeFormes = "Possible constraints on the South hand";
+  t.FormesSud = {"Hand 4333",
+                 "Hand 4432",
+                 "Hand 5332 undetermined",
+                 "Hand 5332 Five Spades",
+                 "Balanced hand [4432 + 4333 + 5332]",
+                 "Hand 6322 undetermined",
+                 "Main 6322 Six Spades",
+                 "One singleton",
+                 "One void suit",
+                 "One major fifth",
+                 "Two-suited hand 54",
+                 "Two-suited hand 55",
+                 "Two-suited hand 64",
+                 "Two-suited hand 65",
+                 "More Hearts than Spades",
+                 "More Spades than Hearts",
+                 "As many Spades as Hearts"};
+  t.DonnesGenerees = "Number of generated deals";
+  t.Probabilite = "P of ";
+  t.Sachant = " knowing ";
+  t.AvertissementMort =
+      "The constraints on the hands of the opponents do not allow a correct assessment of the "
+      "probability of the hand of the Dummy";
+  t.AvertissementConjoint =
+      "The constraints on the hand of an opponent do not allow a correct assessment of the joined "
+      "probability of the hands of the Declarer and Dummy";
+  t.Temps = "Time";
+  t.TitrePour = "%  for ";
+  t.TitrePar = " by ";
+  t.TitreEchantillon = " on a sample of ";
+  t.TitreDonnes = " random deals ";
+  t.TitreTemps = "   Time = ";
+  t.BoutonAnnuler = "CANCEL";
+  t.EtudeAnnulee = "The study was cancelled.";
+  t.AucuneDonne = "No deal met the constraints after {} random deals.";
+  t.DonnesRejetees = "Deals the solver could not solve";
+  t.ReponseHorsLimites = "Please answer with a number from {} to {}.";
+  return t;
+}
+
+TableLangue Francaise() {
+  TableLangue t;
+  t.BoutonInitialiser = "INITIALISER";
+  t.BoutonCalculer = "CALCULER";
+  t.BoutonQuitter = "QUITTER";
+  t.BoutonAide = "AIDE";
+  t.MessageIncoherence = "Vos paramètres sont incohérents. Recommencez SVP.";
+  t.TitreCouleur = "Quelle couleur sera estimée ?";
+  t.QuestionCouleur = "Numéro de la couleur de 1 à 5 (T, K, C, P, SA) [0 pour annuler] ?";
+  t.TitreDeclarant = "Qui est le déclarant ?";
+  t.QuestionDeclarant = "Position du déclarant de 1 à 4 (S, O, N, E) [0 pour annuler] ?";
+  t.TitreEchantillon = "Taille de l'échantillon ?";
+  t.QuestionEchantillon = "Entrez la taille de l'échantillon [0 pour annuler]";
+  t.LettresLignes = {"S", "O", "N", "E"};
+  t.BoutonRetour = "RETOUR";
+  t.TetesLongueurs = {"LT", "LK", "LC", "LP"};
+  t.TetesGrille2 = {"PT", "PK", "PC", "PP"};
+  t.TetePH = "PHO";
+  t.TetePHL = "PHL";
+  t.TeteLevees = "Levées";
+  t.TeteAs = "As";
+  t.NomsTableau = {"Sud", "Ouest", "Nord", "Est"};
+  t.BoutonAfficherMains = "Afficher les mains";
+  t.LigneTitre = "Etude des distributions de probabilité des contrats au bridge";
+  t.TeteListeFormes = "Contraintes éventuelles sur la main de Sud";
+  t.FormesSud = {"Main 4333",
+                 "Main 4432",
+                 "Main 5332 indéterminée",
+                 "Main 5332 Pique cinquième",
+                 "Main régulière [4432 + 4333 + 5332]",
+                 "Main 6322 indéterminée",
+                 "Main 6322 Pique sixième",
+                 "Un singleton",
+                 "Une chicane",
+                 "Une majeure cinquième",
+                 "Main bicolore 54",
+                 "Main bicolore 55",
+                 "Main bicolore 64",
+                 "Main bicolore 65",
+                 "Plus de coeurs que de Piques",
+                 "Plus de Piques que de Coeurs",
+                 "Autant de Piques que de Coeurs"};
+  t.DonnesGenerees = "Nombre de donnes générées";
+  t.Probabilite = "P de ";
+  t.Sachant = " sachant ";
+  t.AvertissementMort =
+      "Les contraintes sur les mains des adversaires ne permettent pas une apprécation correcte de "
+      "la probabilité de la main du Mort";
+  t.AvertissementConjoint =
+      "Les contraintes sur la main d'un adversaire ne permettent pas une apprécation correcte de la "
+      "probabilité conjointe des mains du déclarant et du Mort";
+  t.Temps = "Temps";
+  t.TitrePour = "%  pour ";
+  t.TitrePar = " par ";
+  t.TitreEchantillon = " sur un échantillon de ";
+  t.TitreDonnes = " donnes aléatoires ";
+  t.TitreTemps = "   Temps = ";
+  t.BoutonAnnuler = "ANNULER";
+  t.EtudeAnnulee = "L'étude a été annulée.";
+  t.AucuneDonne = "Aucune donne ne respecte les contraintes après {} donnes aléatoires.";
+  t.DonnesRejetees = "Donnes que le solveur n'a pas pu résoudre";
+  t.ReponseHorsLimites = "Répondez par un nombre de {} à {}.";
+  return t;
+}
+
+}  // namespace
+
+const TableLangue& RemplitLangue(Langue langue) {
+  static const TableLangue anglaise = Anglaise();
+  static const TableLangue francaise = Francaise();
+  return langue == Langue::Anglais ? anglaise : francaise;
+}
+
+}  // namespace tirvalde

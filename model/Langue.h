@@ -1,0 +1,44 @@
+// The language table: every text a window, the report or the listing shows,
+// in the current language.  RemplitLangue returns the table of a language;
+// the two tables are constant.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tirvalde {
+
+enum class Langue { Francais, Anglais };
+
+// "anglais" selects English; any other value ("français", "francais", ...) French.
+Langue LangueDepuisTexte(std::string_view texte);
+
+struct TableLangue {
+  std::string BoutonInitialiser, BoutonCalculer, BoutonQuitter, BoutonAide;
+  std::string MessageIncoherence;
+  std::string TitreCouleur, QuestionCouleur;
+  std::string TitreDeclarant, QuestionDeclarant;
+  std::string TitreEchantillon, QuestionEchantillon;
+  std::array<std::string, 4> LettresLignes;      // S W N E / S O N E
+  std::string BoutonRetour;
+  std::array<std::string, 4> TetesLongueurs;     // clubs..spades
+  std::array<std::string, 4> TetesGrille2;       // clubs..spades
+  std::string TetePH, TetePHL, TeteLevees, TeteAs;
+  std::array<std::string, 4> NomsTableau;        // South..East as the table heads them
+  std::string BoutonAfficherMains;
+  std::string LigneTitre;
+  std::string TeteListeFormes;
+  std::array<std::string, 17> FormesSud;
+  // Report of the composition.
+  std::string DonnesGenerees, Probabilite, Sachant, AvertissementMort, AvertissementConjoint, Temps;
+  // Title of the histogram.
+  std::string TitrePour, TitrePar, TitreEchantillon, TitreDonnes, TitreTemps;
+  // Texts of this program beyond the original table (windows and command line).
+  std::string BoutonAnnuler, EtudeAnnulee, AucuneDonne, DonnesRejetees;
+  std::string ReponseHorsLimites;
+};
+
+const TableLangue& RemplitLangue(Langue langue);
+
+}  // namespace tirvalde

@@ -1,0 +1,30 @@
+// What a phase of a study shares with its caller: a cancel flag the caller
+// may raise from any thread, and a progress callback.  The callback is called
+// from the thread that runs the phase (never from a worker) with the number
+// of deals finished so far.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+namespace tirvalde {
+
+struct ControlePhase {
+  const std::atomic<bool>* Annule = nullptr;            // may be null: never cancelled
+  std::function<void(int64_t faites, int64_t total)> Progression;  // may be empty
+};
+
+// How a phase ended.
+enum class FinPhase {
+  Terminee,        // every deal done
+  Annulee,         // the caller raised the cancel flag
+  LimiteEssais,    // the dealer reached its cap on random deals
+};
+
+// Threads per kind: n - 2 when n >= 3 processors, else 1.  The count comes
+// from NUMBER_OF_PROCESSORS when it is a whole number, else from the system.
+int NbThreadsParDefaut();
+int NbThreadsPour(int nbProcesseurs);
+
+}  // namespace tirvalde

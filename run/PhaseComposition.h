@@ -1,0 +1,37 @@
+// The composition phase of a study: N deals meeting the constraint model,
+// dealt on worker threads, each with its own generator.
+#pragma once
+
+#include <cstdint>
+
+#include "dealing/StockDonnes.h"
+#include "model/Contraintes.h"
+#include "run/ControlePhase.h"
+
+namespace tirvalde {
+
+inline constexpr uint64_t MaxEssaisParDefaut = 2'000'000'000ull;
+inline constexpr int MaxDonnes = 10'000'000;
+
+struct ReglagesComposition {
+  int Declarant = Sud;
+  int NbDonnes = 200;
+  int NbThreads = 1;
+  uint64_t Graine = 0;                       // the study's seed; thread k's state derives from it
+  uint64_t MaxEssais = MaxEssaisParDefaut;   // cap on random deals over all threads
+};
+
+struct BilanComposition {
+  FinPhase Fin = FinPhase::Terminee;
+  int DonnesFaites = 0;   // deals completed (all N when Fin is Terminee)
+  double Secondes = 0;    // duration (monotonic clock)
+};
+
+// Fills `stock` with deals 1..N (it is resized to N + 1 first); NbEssais and
+// NbPassages are accumulated from the threads.  When the phase stops early,
+// only the deals counted in DonnesFaites are complete, and not necessarily
+// the first ones: the slices fill in parallel.
+BilanComposition PhaseComposition(const ModeleContraintes& modele, const ReglagesComposition& reglages,
+                                  StockDonnes& stock, const ControlePhase& controle);
+
+}  // namespace tirvalde
