@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/Cartes.h"
+
 namespace tirvalde {
 
 inline constexpr int NbFormesSud = 17;

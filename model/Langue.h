@@ -33,9 +33,9 @@ struct TableLangue {
   // Report of the composition.
   std::string DonnesGenerees, Probabilite, Sachant, AvertissementMort, AvertissementConjoint, Temps;
   // Title of the histogram.
-  std::string TitrePour, TitrePar, TitreEchantillon, TitreDonnes, TitreTemps;
+  std::string TitrePour, TitrePar, TitreSurEchantillon, TitreDonnes, TitreTemps;
   // Texts of this program beyond the original table (windows and command line).
-  std::string BoutonAnnuler, EtudeAnnulee, AucuneDonne, DonnesRejetees;
+  std::string BoutonAnnuler, EtudeAnnulee, AucuneDonne, ArretPartiel, DonnesRejetees;
   std::string ReponseHorsLimites;
 };
 

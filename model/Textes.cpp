@@ -42,14 +42,15 @@ std::string Aligne(int64_t valeur, int largeur) {
 }
 
 std::string Groupe3(int64_t valeur) {
+  // Built backwards: copy digits from the last one, a space after every third.
   const std::string chiffres = std::to_string(valeur);
-  std::string resultat;
+  std::string envers;
   int copies = 0;
   for (auto it = chiffres.rbegin(); it != chiffres.rend(); ++it) {
-    resultat.insert(resultat.begin(), *it);
-    if (++copies % 3 == 0) resultat.insert(resultat.begin(), ' ');
+    envers += *it;
+    if (++copies % 3 == 0) envers += ' ';
   }
-  return resultat;
+  return {envers.rbegin(), envers.rend()};
 }
 
 std::string FormateProba(int decimales, double x, Langue langue) {

@@ -1,0 +1,38 @@
+// `tirvalde-cli deal`: deals a sample meeting the constraints and prints the
+// composition report, and on request the deals.
+#include <iostream>
+#include <memory>
+
+#include "cli/Commandes.h"
+#include "cli/OptionsEtude.h"
+#include "cli/Sorties.h"
+#include "results/Listing.h"
+
+namespace tirvalde::cli {
+
+void AjouteCommandeDeal(CLI::App& app, int& statut) {
+  auto options = std::make_shared<OptionsEtude>();
+  CLI::App* commande = app.add_subcommand("deal", "Deal a sample meeting the constraints and print the report");
+  AjouteOptions(*commande, *options);
+  commande->callback([options, &statut] {
+    OptionsEtude& o = *options;
+    if (!Prepare(o, statut)) return;
+    InstalleInterruption();
+    StockDonnes stock;
+    const auto bilan = PhaseComposition(o.Modele, o.Reglages, stock, ControleTerminal("Dealing"));
+    if (bilan.Fin != FinPhase::Terminee) {
+      SignaleArretComposition(bilan, stock.NbEssais, o.Reglages.NbDonnes, o.LangueEtude);
+      statut = StatutArret;
+      return;
+    }
+    if (o.Json) {
+      std::cout << JsonComposition(o, stock, bilan).dump(2) << "\n";
+    } else {
+      ImprimeRapport(o, stock, bilan);
+      if (o.Liste) std::cout << AfficheMains(stock, o.LangueEtude);
+    }
+    if (!EcritFichierPbn(o, stock, nullptr)) statut = StatutEcriture;
+  });
+}
+
+}  // namespace tirvalde::cli

@@ -1,0 +1,82 @@
+// `tirvalde-cli study`: deals a sample, solves every deal double dummy and
+// prints the report and the histogram of the declaring side's tricks.
+#include <iostream>
+#include <memory>
+
+#include "cli/Commandes.h"
+#include "cli/OptionsEtude.h"
+#include "cli/Sorties.h"
+#include "model/Textes.h"
+#include "results/Histogramme.h"
+#include "results/Listing.h"
+#include "run/PhaseResolution.h"
+
+namespace tirvalde::cli {
+
+namespace {
+
+// One bar per trick count, '#' where the game makes and '-' where it fails.
+void ImprimeHistogramme(const Tea& tea, int largeur) {
+  int vmax = 1;
+  for (int t = tea.TMin; t <= tea.TMax; ++t) vmax = std::max(vmax, tea.Comptes[t]);
+  for (int t = tea.TMin; t <= tea.TMax; ++t) {
+    const int longueur = static_cast<int>((static_cast<int64_t>(tea.Comptes[t]) * largeur + vmax - 1) / vmax);
+    std::cout << (t < 10 ? " " : "") << t << " | " << std::string(longueur, JeuFait(tea, t) ? '#' : '-')
+              << std::string(largeur - longueur, ' ') << " " << tea.Comptes[t] << "\n";
+  }
+}
+
+}  // namespace
+
+void AjouteCommandeStudy(CLI::App& app, int& statut) {
+  auto options = std::make_shared<OptionsEtude>();
+  CLI::App* commande =
+      app.add_subcommand("study", "Deal a sample, solve every deal double dummy, print the report and histogram");
+  AjouteOptions(*commande, *options);
+  commande->callback([options, &statut] {
+    OptionsEtude& o = *options;
+    if (!Prepare(o, statut)) return;
+    InstalleInterruption();
+    StockDonnes stock;
+    const auto composition = PhaseComposition(o.Modele, o.Reglages, stock, ControleTerminal("Dealing"));
+    if (composition.Fin != FinPhase::Terminee) {
+      SignaleArretComposition(composition, stock.NbEssais, o.Reglages.NbDonnes, o.LangueEtude);
+      statut = StatutArret;
+      return;
+    }
+    const auto resolution = PhaseResolution(stock.Donnes, o.CouleurEtudiee, o.Reglages.Declarant,
+                                            o.Reglages.NbThreads, OptionsSolveur{}, ControleTerminal("Solving"));
+    const TableLangue& textes = RemplitLangue(o.LangueEtude);
+    if (resolution.Fin != FinPhase::Terminee) {
+      std::cerr << textes.EtudeAnnulee << "\n";
+      statut = StatutArret;
+      return;
+    }
+    const Tea tea = PrepareHistogramme(resolution.CompteLevees, o.CouleurEtudiee, o.Reglages.Declarant, o.LangueEtude);
+    const std::string titre = TitreHistogramme(tea, o.Reglages.NbDonnes, FormateDuree(resolution.Secondes), o.LangueEtude);
+    if (o.Json) {
+      nlohmann::json j = JsonComposition(o, stock, composition);
+      nlohmann::json levees;
+      for (int t = 0; t <= 13; ++t)
+        if (resolution.CompteLevees[t] > 0) levees[std::to_string(t)] = resolution.CompteLevees[t];
+      j["tricks"] = levees;
+      j["contract"] = tea.Contrat;
+      j["made_percent"] = PourcentageFait(tea, o.Reglages.NbDonnes);
+      j["solving_seconds"] = resolution.Secondes;
+      j["rejected"] = resolution.NbRejetees;
+      if (o.Liste) j["declarer_tricks"] = std::vector<int>(resolution.LeveesDeclarant.begin() + 1, resolution.LeveesDeclarant.end());
+      std::cout << j.dump(2) << "\n";
+    } else {
+      ImprimeRapport(o, stock, composition);
+      std::cout << "\n";
+      ImprimeHistogramme(tea, 50);
+      std::cout << "    (# " << tea.Contrat << (o.LangueEtude == Langue::Anglais ? " makes, - fails)" : " réussi, - chute)")
+                << "\n\n " << titre << "\n";
+      if (resolution.NbRejetees > 0) std::cout << " " << textes.DonnesRejetees << " = " << resolution.NbRejetees << "\n";
+      if (o.Liste) std::cout << "\n" << AfficheMains(stock, o.LangueEtude);
+    }
+    if (!EcritFichierPbn(o, stock, &resolution.LeveesDeclarant)) statut = StatutEcriture;
+  });
+}
+
+}  // namespace tirvalde::cli

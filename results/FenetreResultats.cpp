@@ -1,0 +1,398 @@
+#include "results/FenetreResultats.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <cmath>
+#include <random>
+
+#include "app/Controles.h"
+#include "app/Dialogues.h"
+#include "app/EtatProgramme.h"
+#include "app/Ressources.h"
+#include "app/TravailEtude.h"
+#include "constraints/FenetreContraintes.h"
+#include "model/Textes.h"
+#include "results/FenetreListe.h"
+#include "results/Rapport.h"
+
+namespace tirvalde {
+
+namespace {
+
+QString Q(const std::string& texte) { return QString::fromStdString(texte); }
+
+constexpr int EtiquetteCompte = 2011, EtiquetteLevees = 1234;
+
+const QColor CouleurTete(230, 225, 214), CouleurImpaire(255, 251, 240), CouleurPaire(255, 251, 255);
+const QColor CouleurFait(0, 128, 0), CouleurChute(255, 0, 0), Marine(0, 0, 128);
+
+// Cells of the constraint table: headings and alternate rows in their
+// colours, every text centred.
+class PeintreCellule : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* peintre, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const int r = index.row(), c = index.column();
+    const QColor fond = r == 0 || c == 0 ? CouleurTete : r % 2 == 1 ? CouleurImpaire : CouleurPaire;
+    peintre->fillRect(option.rect, fond);
+    peintre->setFont(option.font);
+    peintre->setPen(option.palette.color(QPalette::Text));
+    peintre->drawText(option.rect, Qt::AlignCenter, index.data().toString());
+  }
+};
+
+void FondInfo(QWidget* w) {
+  w->setAutoFillBackground(true);
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, p.color(QPalette::ToolTipBase));
+  w->setPalette(p);
+}
+
+}  // namespace
+
+TForm2::TForm2(EtatProgramme& etat, Dialogues& dialogues, QWidget* parent)
+    : QWidget(parent), Etat(etat), Dialogues_(dialogues) {
+  FormCreate();
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::Relie(TForm1* contraintes, TForm3* liste) {
+  Form1_ = contraintes;
+  Form3_ = liste;
+}
+
+void TForm2::FormCreate() {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("Tirvalde"));
+  FondInfo(this);
+  setFont(CreePolice(QStringLiteral("MS Sans Serif"), 12));
+  const int W = LargeurReference, H = HauteurReference;
+  resize(W, H);
+
+  PaintBox1 = new TPaintBox(this);
+  PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+  PaintBox1->setGeometry(150, 120, W - 300, 460);
+  PaintBox1->Dessine = [this](QPainter& peintre) { DessineHistogramme(peintre); };
+
+  Label1 = new QLabel(this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setGeometry(200, 120 + 460 + 30, (W - 300) - 100, 40);
+  Label1->setFont(CreePolice(QStringLiteral("Times New Roman"), 20));
+  Label1->setWordWrap(true);
+
+  Button1 = new QPushButton(this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(0, 0, 1, 1);
+  Button1->hide();
+  connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+
+  SpeedButton2 = new QToolButton(this);
+  SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+  SpeedButton2->setGeometry(W - 320, H - 100, 130, 30);
+  connect(SpeedButton2, &QToolButton::clicked, this, &TForm2::SpeedButton2Click);
+  SpeedButton1 = new QToolButton(this);
+  SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+  SpeedButton1->setGeometry(W - 160, H - 100, 130, 30);
+  connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
+
+  StringGrid1 = new QTableWidget(13, 5, this);
+  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+  StringGrid1->horizontalHeader()->hide();
+  StringGrid1->verticalHeader()->hide();
+  StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
+  StringGrid1->setFocusPolicy(Qt::NoFocus);
+  StringGrid1->setItemDelegate(new PeintreCellule(StringGrid1));
+  for (int r = 0; r < 13; ++r) StringGrid1->setRowHeight(r, 18);
+  for (int c = 0; c < 5; ++c) StringGrid1->setColumnWidth(c, 44);
+  for (int r = 0; r < 13; ++r)
+    for (int c = 0; c < 5; ++c) StringGrid1->setItem(r, c, new QTableWidgetItem);
+  StringGrid1->setGeometry(10, 10, 5 * 44 + 4, 13 * 18 + 4);
+  StringGrid1->setFont(CreePolice(QStringLiteral("MS Sans Serif"), 12));
+
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+  ProgressBar1->setGeometry(200, 650, 600, 20);
+  ProgressBar1->hide();
+
+  BoutonAnnuler = new QPushButton(this);
+  BoutonAnnuler->setObjectName(QStringLiteral("BoutonAnnuler"));
+  BoutonAnnuler->setGeometry(815, 645, 100, 30);
+  BoutonAnnuler->hide();
+  connect(BoutonAnnuler, &QPushButton::clicked, this, &TForm2::Annule);
+
+  Memo1 = new QTextEdit(this);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setReadOnly(true);
+  Memo1->setGeometry(W - 270, 10, 250, 85);
+  Memo1->setFont(CreePolice(QStringLiteral("Courier New"), 12));
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
+  {
+    QPalette p = Memo1->palette();
+    p.setColor(QPalette::Text, Marine);
+    Memo1->setPalette(p);
+  }
+
+  FaitLangue();
+  EchelleControles(this, GenreFenetre::Resultats, Etat.Ecran);
+  resize(Echelle(W, Etat.Ecran.EchelleX), Echelle(H, Etat.Ecran.EchelleY));
+  MemoPrevu_ = Memo1->geometry();
+}
+
+void TForm2::FaitLangue() {
+  const TableLangue& t = RemplitLangue(Etat.Langue);
+  SpeedButton1->setText(Q(t.BoutonRetour));
+  SpeedButton2->setText(Q(t.BoutonAfficherMains));
+  BoutonAnnuler->setText(Q(t.BoutonAnnuler));
+  for (int p = 0; p < 4; ++p) StringGrid1->item(0, p + 1)->setText(Q(t.NomsTableau[p]));
+  for (int s = 0; s < 4; ++s) {
+    StringGrid1->item(1 + s, 0)->setText(Q(t.TetesLongueurs[s]));
+    StringGrid1->item(5 + s, 0)->setText(Q(t.TetesGrille2[s]));
+  }
+  StringGrid1->item(9, 0)->setText(Q(t.TetePH));
+  StringGrid1->item(10, 0)->setText(Q(t.TetePHL));
+  StringGrid1->item(11, 0)->setText(Q(t.TeteAs));
+  StringGrid1->item(12, 0)->setText(Q(t.TeteLevees));
+}
+
+void TForm2::RenseigneSG() {
+  const TableauContraintes tableau = tirvalde::RenseigneSG(Etat.Modele, Etat.Langue);
+  for (int r = 1; r < 13; ++r)
+    for (int c = 1; c < 5; ++c) StringGrid1->item(r, c)->setText(Q(tableau[r][c]));
+  StringGrid1->viewport()->update();
+}
+
+void TForm2::RenseigneMemo(const StockDonnes& stock) {
+  const std::vector<std::string> lignes =
+      tirvalde::RenseigneMemo(stock, Etat.Declarant, Etat.Modele.JoueurContraint, Etat.TempsCalcul, Etat.Langue);
+  QStringList texte;
+  for (const std::string& ligne : lignes) texte << Q(ligne);
+  if (Etat.NbRejetees > 0)
+    texte << QStringLiteral(" %1 = %2").arg(Q(RemplitLangue(Etat.Langue).DonnesRejetees)).arg(Etat.NbRejetees);
+  Memo1->setPlainText(texte.join(QLatin1Char('\n')));
+  AjusteMemo();
+}
+
+void TForm2::AjusteMemo() {
+  // The report keeps its right edge; it widens leftwards to hold its
+  // figures on one line each (the long warnings wrap), and it is exactly as
+  // tall as its lines need: it never grows from one study to the next.
+  if (Memo1->document()->isEmpty()) {
+    Memo1->setGeometry(MemoPrevu_);
+    return;
+  }
+  const TableLangue& t = RemplitLangue(Etat.Langue);
+  const QStringList avertissements{QStringLiteral(" ") + Q(t.AvertissementMort),
+                                   QStringLiteral(" ") + Q(t.AvertissementConjoint)};
+  const QFontMetrics mesure(Memo1->font());
+  const int bords = 2 * Memo1->frameWidth() + 2 * static_cast<int>(std::ceil(Memo1->document()->documentMargin())) + 4;
+  int largeur = MemoPrevu_.width();
+  for (const QString& ligne : Memo1->toPlainText().split(QLatin1Char('\n')))
+    if (!avertissements.contains(ligne)) largeur = std::max(largeur, mesure.horizontalAdvance(ligne) + bords);
+  const int droite = MemoPrevu_.x() + MemoPrevu_.width();
+  const int gauche = std::max(StringGrid1->x() + StringGrid1->width() + 10, droite - largeur);
+  largeur = droite - gauche;
+  Memo1->document()->setTextWidth(largeur - 2 * Memo1->frameWidth());
+  const int hauteur = static_cast<int>(std::ceil(Memo1->document()->size().height())) + 2 * Memo1->frameWidth();
+  Memo1->setGeometry(gauche, MemoPrevu_.y(), largeur, hauteur);
+}
+
+void TForm2::MontreEnCours(bool enCours) {
+  BoutonAnnuler->setVisible(enCours);
+  SpeedButton1->setEnabled(!enCours);
+  SpeedButton2->setEnabled(!enCours);
+  if (!enCours) ProgressBar1->hide();
+}
+
+void TForm2::Button1Click() {
+  if (Travail_) return;
+  Etat.VideEtude();
+  EffaceHistogramme();
+  Memo1->clear();
+  AjusteMemo();
+  RenseigneSG();
+
+  TravailEtude::Parametres parametres;
+  parametres.Modele = Etat.Modele;
+  parametres.CouleurEtudiee = Etat.CouleurEtudiee;
+  parametres.Reglages.Declarant = Etat.Declarant;
+  parametres.Reglages.NbDonnes = Etat.NbDonnes;
+  parametres.Reglages.NbThreads = Etat.NbThreads;
+  parametres.Reglages.Graine = (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+  Travail_ = std::make_unique<TravailEtude>(parametres);
+
+  TravailEtude* travail = Travail_.get();
+  // The job is the context of every connection: signals still queued when it
+  // is deleted are dropped with it.
+  connect(travail, &TravailEtude::debutPhase, travail, [this](int, qint64 total) {
+    ProgressBar1->setRange(0, static_cast<int>(total));
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+  });
+  connect(travail, &TravailEtude::progression, travail,
+          [this](qint64 faites, qint64) { ProgressBar1->setValue(static_cast<int>(faites)); });
+  connect(travail, &TravailEtude::compositionTerminee, travail, [this, travail] {
+    Etat.TempsCalcul = FormateDuree(travail->Composition().Secondes);
+    RenseigneMemo(travail->Stock());
+  });
+  connect(travail, &TravailEtude::finie, travail, [this] { FinEtude(); });
+  MontreEnCours(true);
+  travail->Lance();
+}
+
+void TForm2::Annule() {
+  if (Travail_) Travail_->Annule();
+}
+
+void TForm2::FinEtude() {
+  if (!Travail_) return;
+  Travail_->Attend();
+  TravailEtude* travail = Travail_.release();
+  travail->deleteLater();
+  MontreEnCours(false);
+
+  const TableLangue& t = RemplitLangue(Etat.Langue);
+  const BilanComposition& composition = travail->Composition();
+  const BilanResolution& resolution = travail->Resolution();
+  if (!travail->Erreur().isEmpty()) {
+    Etat.VideEtude();
+    Label1->setText(travail->Erreur());
+    Dialogues_.Informe(this, travail->Erreur());
+  } else if (composition.Fin == FinPhase::LimiteEssais) {
+    // The dealer gave up: the report shows how rare the constraints are,
+    // and no partial sample is kept.
+    Etat.TempsCalcul = FormateDuree(composition.Secondes);
+    RenseigneMemo(travail->Stock());
+    const std::string tirees = Groupe3(static_cast<int64_t>(travail->Stock().NbEssais));
+    Label1->setText(composition.DonnesFaites == 0
+                        ? Q(Remplit(t.AucuneDonne, {tirees}))
+                        : Q(Remplit(t.ArretPartiel, {tirees, std::to_string(composition.DonnesFaites),
+                                                     std::to_string(Etat.NbDonnes)})));
+    Etat.VideEtude();
+  } else if (composition.Fin != FinPhase::Terminee || !travail->ResolutionFaite() ||
+             resolution.Fin != FinPhase::Terminee) {
+    Etat.VideEtude();
+    Label1->setText(Q(t.EtudeAnnulee));
+  } else {
+    Etat.Stock = travail->PrendStock();
+    Etat.CompteLevees = resolution.CompteLevees;
+    Etat.LeveesDeclarant = resolution.LeveesDeclarant;
+    Etat.NbRejetees = resolution.NbRejetees;
+    Etat.SecondesResolution = resolution.Secondes;
+    RemplitTableauEtRapport();
+    FaitHistogramme();
+  }
+  emit etudeTerminee();
+}
+
+void TForm2::RemplitTableauEtRapport() {
+  RenseigneSG();
+  if (Etat.Stock.NbEssais > 0) RenseigneMemo(Etat.Stock);
+}
+
+void TForm2::EffaceHistogramme() {
+  Tea_.reset();
+  for (QLabel* etiquette : Etiquettes_) delete etiquette;
+  Etiquettes_.clear();
+  Label1->clear();
+  PaintBox1->update();
+}
+
+void TForm2::FaitHistogramme() {
+  EffaceHistogramme();
+  if (!Etat.CompteLevees) return;
+  Tea_ = PrepareHistogramme(*Etat.CompteLevees, Etat.CouleurEtudiee, Etat.Declarant, Etat.Langue);
+  const QRect boite = PaintBox1->geometry();
+  const int hauteurLevees = Echelle(15, Etat.Ecran.EchelleY);
+  const QFont policeCompte = CreePolice(QStringLiteral("Courier New"), StringGrid1->font().pixelSize());
+  const QFont policeLevees = CreePolice(QStringLiteral("Times New Roman"), Etat.Ecran.HauteurEcran / 80, true);
+  const auto etiquette = [this](int tag, const QFont& police, const QColor& encre, const QString& texte,
+                                int centre, int largeurBarre, int haut, int hauteur) {
+    auto* e = new QLabel(this);
+    e->setProperty("tag", tag);
+    FondInfo(e);
+    QPalette p = e->palette();
+    p.setColor(QPalette::WindowText, encre);
+    e->setPalette(p);
+    e->setFont(police);
+    e->setAlignment(Qt::AlignCenter);
+    e->setText(texte);
+    // A count wider than its bar is not cut: its label widens, centred on the bar.
+    const QFontMetrics mesure(police);
+    const int largeur = std::max(largeurBarre, mesure.horizontalAdvance(texte) + 4);
+    const int h = std::max(hauteur, mesure.height());
+    e->setGeometry(centre - largeur / 2, haut + hauteur - h, largeur, h);
+    e->show();
+    Etiquettes_.push_back(e);
+  };
+  for (const Barre& barre : GeometrieHistogramme(*Tea_, boite.width(), boite.height())) {
+    const int largeur = barre.Droite - barre.Gauche;
+    const int centre = boite.x() + barre.Gauche + largeur / 2;
+    etiquette(EtiquetteCompte, policeCompte, Marine, QString::number(barre.Compte), centre, largeur,
+              boite.y() + barre.Haut - 20, 15);
+    etiquette(EtiquetteLevees, policeLevees, Qt::black, QString::number(barre.Levees), centre, largeur,
+              boite.y() + boite.height() + 5, hauteurLevees);
+  }
+  // The trick labels hang below the paint box: their top stays 5 pixels under it.
+  for (QLabel* e : Etiquettes_)
+    if (e->property("tag").toInt() == EtiquetteLevees) e->move(e->x(), boite.y() + boite.height() + 5);
+  Label1->setText(Q(TitreHistogramme(*Tea_, Etat.NbDonnes, FormateDuree(Etat.SecondesResolution), Etat.Langue)));
+  PaintBox1->update();
+}
+
+void TForm2::DessineHistogramme(QPainter& peintre) {
+  if (!Tea_) return;
+  peintre.setPen(Qt::black);
+  for (const Barre& barre : GeometrieHistogramme(*Tea_, PaintBox1->width(), PaintBox1->height())) {
+    if (barre.Haut >= barre.Bas) continue;
+    const QRect rectangle(QPoint(barre.Gauche, barre.Haut), QPoint(barre.Droite - 1, barre.Bas - 1));
+    peintre.setBrush(barre.Faite ? CouleurFait : CouleurChute);
+    peintre.drawRect(rectangle.adjusted(0, 0, -1, -1));
+  }
+}
+
+void TForm2::SpeedButton1Click() {
+  if (Travail_) return;
+  hide();
+  if (Form1_ != nullptr) {
+    Form1_->showMaximized();
+    Form1_->Initialise();
+  }
+}
+
+void TForm2::SpeedButton2Click() {
+  if (Travail_) return;
+  hide();
+  if (Form3_ != nullptr) {
+    Form3_->showMaximized();
+    Form3_->AfficheMains();
+  }
+}
+
+void TForm2::closeEvent(QCloseEvent* evenement) {
+  // Closing the window is taken as its return button, so that the program
+  // never ends up with no window shown; a running study is cancelled first.
+  if (Travail_) {
+    Travail_->Annule();
+    evenement->ignore();
+    return;
+  }
+  evenement->accept();
+  SpeedButton1Click();
+}
+
+}  // namespace tirvalde

@@ -1,0 +1,92 @@
+// The results window: the constraint table, the composition report, the
+// histogram of tricks with its title, the progress of a running study with
+// its cancel button, and the two navigation buttons.  Button1Click starts a
+// study; the study runs off the GUI thread and the window stays usable.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "results/Histogramme.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class QTextEdit;
+class QToolButton;
+
+namespace tirvalde {
+
+struct EtatProgramme;
+struct StockDonnes;
+class Dialogues;
+class TForm1;
+class TForm3;
+class TPaintBox;
+class TravailEtude;
+
+class TForm2 : public QWidget {
+  Q_OBJECT
+
+ public:
+  TForm2(EtatProgramme& etat, Dialogues& dialogues, QWidget* parent = nullptr);
+  ~TForm2() override;
+
+  void Relie(TForm1* contraintes, TForm3* liste);
+
+  void FaitLangue();
+  // Runs one study with the constraint model and the answers of the
+  // constraint window.
+  void Button1Click();
+  void SpeedButton1Click();  // back to the constraint window
+  void SpeedButton2Click();  // the deal listing
+  void Annule();             // the cancel button
+
+  bool EtudeEnCours() const { return Travail_ != nullptr; }
+  // The constraint table and the report of the last study, written again.
+  void RemplitTableauEtRapport();
+  const std::optional<Tea>& Histogramme() const { return Tea_; }
+
+ signals:
+  // The study ended, completed or not.
+  void etudeTerminee();
+
+ protected:
+  void closeEvent(QCloseEvent* evenement) override;
+
+ private:
+  void FormCreate();
+  void RenseigneSG();
+  void RenseigneMemo(const StockDonnes& stock);
+  void AjusteMemo();
+  void FaitHistogramme();
+  void EffaceHistogramme();
+  void DessineHistogramme(QPainter& peintre);
+  void FinEtude();
+  void MontreEnCours(bool enCours);
+
+  EtatProgramme& Etat;
+  Dialogues& Dialogues_;
+  TForm1* Form1_ = nullptr;
+  TForm3* Form3_ = nullptr;
+
+  QTableWidget* StringGrid1 = nullptr;
+  QTextEdit* Memo1 = nullptr;
+  TPaintBox* PaintBox1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* BoutonAnnuler = nullptr;
+  QToolButton* SpeedButton1 = nullptr;
+  QToolButton* SpeedButton2 = nullptr;
+  QRect MemoPrevu_;  // the report's place before it is fitted to its lines
+
+  std::optional<Tea> Tea_;
+  std::vector<QLabel*> Etiquettes_;  // count and trick labels of the chart
+  std::unique_ptr<TravailEtude> Travail_;
+};
+
+}  // namespace tirvalde

@@ -1,0 +1,66 @@
+#include "results/Pbn.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "model/NotationPbn.h"
+
+namespace tirvalde {
+
+namespace {
+
+constexpr const char* LettreSiege = "?SWNE";
+
+std::string DateDuJour() {
+  const std::time_t maintenant = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&maintenant, &local);
+  char tampon[16];
+  std::strftime(tampon, sizeof tampon, "%Y.%m.%d", &local);
+  return tampon;
+}
+
+void Tag(std::ostream& sortie, const char* nom, const std::string& valeur) {
+  sortie << '[' << nom << " \"" << valeur << "\"]\r\n";
+}
+
+}  // namespace
+
+void EcritPbn(std::ostream& sortie, const std::vector<Tjeux>& donnes, const OptionsPbn& options) {
+  // Dealer and vulnerability rotate with the board number as at the table.
+  static constexpr int Donneur[4] = {Nord, Est, Sud, Ouest};
+  static constexpr const char* Vulnerabilite[16] = {"None", "NS", "EW", "All", "NS", "EW", "All", "None",
+                                                    "EW", "All", "None", "NS", "All", "None", "NS", "EW"};
+  static constexpr const char* Denomination[6] = {"", "C", "D", "H", "S", "NT"};
+  const int niveau = options.CouleurEtudiee <= 2 ? 5 : options.CouleurEtudiee <= 4 ? 4 : 3;
+  const std::string contrat = std::to_string(niveau) + Denomination[options.CouleurEtudiee];
+  const std::string date = options.Date.empty() ? DateDuJour() : options.Date;
+
+  sortie << "% PBN 2.1\r\n% EXPORT\r\n%\r\n";
+  for (size_t d = 1; d < donnes.size(); ++d) {
+    const int donneur = Donneur[(d - 1) % 4];
+    Tag(sortie, "Event", options.Evenement);
+    Tag(sortie, "Site", "");
+    Tag(sortie, "Date", date);
+    Tag(sortie, "Board", std::to_string(d));
+    Tag(sortie, "West", "");
+    Tag(sortie, "North", "");
+    Tag(sortie, "East", "");
+    Tag(sortie, "South", "");
+    Tag(sortie, "Dealer", std::string(1, LettreSiege[donneur]));
+    Tag(sortie, "Vulnerable", Vulnerabilite[(d - 1) % 16]);
+    Tag(sortie, "Deal", DonneEnPbn(donnes[d], donneur));
+    Tag(sortie, "Scoring", "");
+    Tag(sortie, "Declarer", std::string(1, LettreSiege[options.Declarant]));
+    Tag(sortie, "Contract", contrat);
+    Tag(sortie, "Result", "");
+    if (options.LeveesDeclarant && d < options.LeveesDeclarant->size() && (*options.LeveesDeclarant)[d] >= 0) {
+      sortie << "[OptimumResultTable \"Declarer;Denomination\\2R;Result\\2R\"]\r\n"
+             << LettreSiege[options.Declarant] << ' ' << Denomination[options.CouleurEtudiee] << ' '
+             << static_cast<int>((*options.LeveesDeclarant)[d]) << "\r\n";
+    }
+    sortie << "\r\n";
+  }
+}
+
+}  // namespace tirvalde
