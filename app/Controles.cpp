@@ -1,0 +1,13 @@
+#include "app/Controles.h"
+
+#include <QPainter>
+
+namespace tirvalde {
+
+void TPaintBox::paintEvent(QPaintEvent*) {
+  if (!Dessine) return;
+  QPainter peintre(this);
+  Dessine(peintre);
+}
+
+}  // namespace tirvalde

@@ -1,0 +1,52 @@
+// The state the three windows share: language, display, the constraint model
+// as last validated, the questions' answers, and the last study's sample and
+// results.  One object, owned by the program and passed to each window.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Affichage.h"
+#include "dealing/StockDonnes.h"
+#include "model/Contraintes.h"
+#include "model/Langue.h"
+#include "results/Histogramme.h"
+
+namespace tirvalde {
+
+struct EtatProgramme {
+  tirvalde::Langue Langue = tirvalde::Langue::Francais;
+  Affichage Ecran;
+  int NbThreads = 1;
+
+  ModeleContraintes Modele = ModeleContraintes::Neutre();
+  int CouleurEtudiee = SansAtout;
+  int Declarant = Sud;
+  int NbDonnes = 200;
+
+  // The last study: its deals (kept for the listing), the composition time,
+  // the trick counts and the solving time.  Emptied by the constraint
+  // window's reset.
+  StockDonnes Stock;
+  std::string TempsCalcul;
+  std::optional<std::array<int32_t, 14>> CompteLevees;  // set once a study is complete
+  std::vector<int8_t> LeveesDeclarant;                  // [0..N], for the PBN file
+  int NbRejetees = 0;
+  double SecondesResolution = 0;
+  uint64_t NumeroEtude = 0;  // changes whenever the study above is replaced or emptied
+
+  void VideEtude() {
+    ++NumeroEtude;
+    Stock.Vide();
+    TempsCalcul.clear();
+    CompteLevees.reset();
+    LeveesDeclarant.clear();
+    NbRejetees = 0;
+    SecondesResolution = 0;
+  }
+};
+
+}  // namespace tirvalde
