@@ -1,0 +1,205 @@
+// The double-dummy solver of one thread.
+//
+// TListeSDM holds every piece of solver state: the position, the node stack
+// of the search, the transposition table and the per-deal tables.  One object
+// serves one thread; it is large (a few megabytes, allocated once), so build it
+// on the heap.  SolveDonne computes, for one deal or ending, how many tricks
+// the side of the player to play takes from the start of the current trick on.
+//
+// The search answers yes/no questions ("can the side on lead take Cible
+// tricks?") by a depth-first AND/OR search over single cards; the per-deal
+// driver walks the target up or down one trick at a time from a first guess.
+// Each node carries, per suit, the lowest rank whose place mattered to its
+// result (RangsGagnants); that lets the search skip cards that cannot change
+// the outcome and lets stored bounds serve positions that differ only in
+// small cards.
+//
+// Small per-player and per-suit arrays are indexed 1..4 (element 0 unused),
+// as players and suits are numbered; the tables indexed by 13-bit masks are
+// sized exactly.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "model/Cartes.h"
+#include "solver/Arene.h"
+#include "solver/OptionsSolveur.h"
+#include "solver/TablesSolveur.h"
+
+namespace tirvalde {
+
+// One deal or ending as handed to a solver.  The cards already played to the
+// current trick (in playing order, from Entameur) are not in Mains.
+struct TdonneDM {
+  uint8_t Denomination = SansAtout;          // 1..4 suits, 5 no trump
+  uint8_t Entameur = Ouest;                  // player on lead to the current trick
+  int32_t Numero = 0;                        // deal number
+  std::array<uint8_t, 3> CouleursJouees{};   // suits of cards 1..3 of the trick, 0 = none
+  std::array<int8_t, 3> RangsJoues{};        // their ranks
+  Tjeux Mains;
+};
+
+// Result of one deal.  Plis[0] is the number of tricks the side of Joueur (the
+// player to play at the root) takes from the start of the current trick on;
+// -1 marks a deal the solver rejected (not four equal hands, bad played cards,
+// or the table bound passed).
+struct TfutursPlis {
+  int32_t Nombre = 0;
+  int32_t Joueur = 0;
+  std::array<int32_t, 13> Couleurs{};  // [0]: one-trick deal, suit of Joueur's card
+  std::array<int32_t, 13> Rangs{};     // [0]: its rank
+  std::array<int32_t, 13> Plis{};
+};
+
+// A deal with no card played yet: `denomination` 1..5, `entameur` on lead.
+TdonneDM DonneDM(const Tjeux& jeu, int denomination, int entameur);
+
+// ---------------------------------------------------------------------------
+// Search records.
+
+struct TBornesTT;
+
+// One candidate: a run of equivalent cards of the player to move, played by
+// its highest card.
+struct TCoup {
+  int32_t Couleur = 0;
+  int32_t RangHaut = -1;   // the card played; -1 ends the list
+  int32_t RangBas = 0;     // lowest card of the run
+  int32_t Sequence = -1;   // 1 when the run holds more than its top card (ordering)
+  int32_t Poids = 0;       // ordering weight
+  const TBornesTT* EntreeTT = nullptr;  // stored bounds settling the position after this card, if found
+};
+
+// One node per card on the current path (the root has ply 0).
+struct TNoeud {
+  uint8_t Resultat = 0;       // 1: Entameur's side reaches Cible from here
+  int8_t PlisFaits = 0;       // tricks of Entameur's side in the completed tricks of the path
+  int8_t Joueur = 0;          // player of the card that led here
+  int8_t ProfondeurNoeud = 0; // ply of that card
+  int8_t MainSuivante = 0;    // on lead next (set when the node completes a trick)
+  int8_t RangCarte = 0;       // the card that led here
+  int8_t CouleurCarte = 0;
+  uint8_t CoupCourant = 0;    // index of the candidate being searched
+  uint8_t Coupure = 0;        // the card that led here reached its side's goal
+  uint8_t Decide = 0;         // settled by counting or by a stored bound
+  uint8_t Tranche = 0;        // settled by a quick-trick cut-off
+  int8_t CouleurCoupure = 0;  // the child's card that cut off here (0 = none)
+  int8_t RangCoupure = 0;
+  std::array<int8_t, 5> RangsGagnants{};      // [1..4]: lowest rank that mattered, 13 = none
+  std::array<uint16_t, 5> CartesEcartees{};   // [1..4]: cards covered by a searched candidate
+  TNoeud* Pere = nullptr;
+  std::array<TCoup, 14> Coups{};  // candidates, ended by RangHaut = -1
+};
+
+// Why a search gave up before its end.
+enum class ArretRecherche { Annule, Memoire };
+
+// ---------------------------------------------------------------------------
+
+class TListeSDM {
+ public:
+  explicit TListeSDM(const OptionsSolveur& options = {});
+  TListeSDM(const TListeSDM&) = delete;
+  TListeSDM& operator=(const TListeSDM&) = delete;
+
+  // Solves one deal or ending into `futur`.  Returns false when the search was
+  // cancelled through `Annule` (futur is then not meaningful).
+  bool SolveDonne(const TdonneDM& donne, TfutursPlis& futur);
+
+  // Tricks of the side of the player to play (see TfutursPlis), or -1.
+  int Resout(const TdonneDM& donne);
+
+  const std::atomic<bool>* Annule = nullptr;  // checked now and then inside a search
+  uint64_t NbNoeudsTotal = 0;                 // search nodes over every deal solved
+  std::size_t OctetsTableMax = 0;             // largest table of a deal, in bytes
+
+ private:
+  // Driver.
+  bool PrepareDonne();
+  void CompteUnPli();
+  int EstimePlis() const;
+  void CalculeMotifs();
+  void InitMemoires();
+  void InitRecherche();
+  void FinDonne();
+
+  // Search.
+  void Cherche(TNoeud* N);
+  void PrepareNoeud(TNoeud* N);
+  void JoueCarte(const TCoup& m, int p);
+  void JouePremierCoup(TNoeud* N, int p);
+  TNoeud* CreeFils(TNoeud* N, int p);
+  void AnnuleCarte(TNoeud* C);
+  bool CoupSuivant(TNoeud* N);
+  void FinPli(TNoeud* C);
+  int CalculeGagnant(int& ply) const;
+  void CompteDernierPli(TNoeud* C);
+  void RemonteResultat(TNoeud* C, int a);
+  void MemoriseCoupure(const TNoeud* C, const TNoeud* P);
+
+  // Quick-trick cut-offs: at a trick start, and right after a lead.
+  void TestLeveesSuresEntame(TNoeud* N);
+  void TestApresEntame(TNoeud* C);
+
+  void MajCle(int p, int s, bool ajoute) {
+    const uint64_t pas = uint64_t{1} << (4 * ((p - 1) * 4 + (s - 1)));
+    Cle = ajoute ? Cle + pas : Cle - pas;
+  }
+  bool DuCampEntameur(int p) const { return (p & 1) == (Entameur & 1); }
+
+  // Move list.
+  void ListeCoups(TNoeud* N);
+  int AjouteSuites(TCoup* coups, int n, int s, uint32_t h, uint32_t reference, bool entame) const;
+  void OrdonneCoups(TNoeud* N, int n);
+
+  // Transposition table.
+  void StockeTT(TNoeud* N);
+  void ChercheTT(TNoeud* N);
+  bool ConsulteTT(TNoeud* N, const TBornesTT* B);
+  int RangsRelatifsTT(const TNoeud* N, int s) const;
+  template <typename T>
+  T* NouveauTT();
+
+  const TablesSolveur& T_;
+  OptionsSolveur Options;
+
+  // Current deal.
+  TdonneDM DonneCourante;
+  TfutursPlis* FuturCourant = nullptr;
+
+  // Position.
+  std::array<std::array<uint32_t, 5>, 5> Mains{};       // [player][suit]
+  std::array<std::array<uint32_t, 14>, 5> Restantes{};  // [suit][trick]; row 0: ply of each trick's winning card
+  int NbCartesJeu = 0, NbPlis = 0, Atout = 0, Entameur = 0, PositionRacine = 1;
+  int ProfondeurMax = 0, SeuilProfondeur = 0, Cible = 0;
+  uint32_t PlisCamp = 0;
+  int Profondeur = 0, PositionPli = 0, Pli = 0, Joueur = 0, CouleurCoup = 0;
+  uint64_t Cle = 0;
+  std::array<int32_t, 53> ValeurCarte{};   // [ply 1..52]: rank, +16 suit led, +32 trump; -1 none
+  std::array<int32_t, 53> RangBasJoue{};   // [ply]: lowest card of the run played
+  std::array<int32_t, 53> CouleurJouee{};  // [ply]: suit played
+  std::array<int32_t, 14> CouleurEntamee{};   // [trick 1..13]
+  std::array<int32_t, 49> CoupTueurCouleur{}; // [ply 0..48]
+  std::array<int32_t, 49> CoupTueurRang{};
+
+  // Node stack: sentinel, root and one node per ply.
+  std::array<TNoeud, 50> Noeuds{};
+  int NbNoeuds = 0;
+  TNoeud* Racine = nullptr;
+  uint64_t NoeudsCrees = 0;
+
+  // Transposition table: one ordered tree per player on lead and trick.
+  struct TPositionTT* RacinesTT[5][13]{};
+  Arene AreneTT;
+
+  // Owners of the cards of each suit (per deal), indexed [suit-1][mask].
+  std::vector<uint32_t> Motifs;        // 4 x 8192
+  std::vector<uint8_t> DetenteurTete;  // 4 x 8192
+  uint32_t Motif(int s, uint32_t m) const { return Motifs[(s - 1) * 8192 + m]; }
+  uint8_t Detenteur(int s, uint32_t m) const { return DetenteurTete[(s - 1) * 8192 + m]; }
+};
+
+}  // namespace tirvalde

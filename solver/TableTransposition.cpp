@@ -1,0 +1,138 @@
+// Transposition table: bounds proved for positions at the start of a trick,
+// kept for the whole deal (they do not depend on the target, so every search
+// of the target walk uses them) and released at once at its end.
+//
+// A stored result is keyed by the owners of only the top cards that mattered
+// to it (RangsGagnants turned into counts of top cards), so it is reused for
+// every position with the same suit lengths and the same owners of those
+// cards.  Records come from the thread's arena; when the arena reaches its
+// bound the deal is given up (ArretRecherche::Memoire).
+#include "solver/TableTransposition.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "solver/SolveurDM.h"
+
+namespace tirvalde {
+
+template <typename T>
+T* TListeSDM::NouveauTT() {
+  T* r = AreneTT.Nouveau<T>();
+  if (!r) throw ArretRecherche::Memoire;
+  return r;
+}
+
+// Number of cards of suit s still out that rank at or above the lowest rank
+// that mattered to N (0 when none did).  Counting the cards at or above the
+// rank, rather than reading the rank's own place, stays right when that card
+// has already been played.
+int TListeSDM::RangsRelatifsTT(const TNoeud* N, int s) const {
+  const int b = N->RangsGagnants[s];
+  return b >= 13 ? 0 : T_.NbCartes(Restantes[s][Pli] & T_.MasqueHaut(b));
+}
+
+// N completes trick Pli and was searched (or settled by a quick-trick count).
+void TListeSDM::StockeTT(TNoeud* N) {
+  const int L = N->MainSuivante;
+  assert(L >= 1 && L <= 4 && Pli >= 1 && Pli <= 12);
+  TPositionTT** place = &RacinesTT[L][Pli];
+  while (*place && (*place)->Cle != Cle) place = Cle < (*place)->Cle ? &(*place)->Gauche : &(*place)->Droite;
+  if (!*place) {
+    TPositionTT* e = NouveauTT<TPositionTT>();
+    e->Cle = Cle;
+    *place = e;
+  }
+  std::array<uint8_t, 4> k{};
+  TMotifTT** liste = &(*place)->Tete;
+  TMotifTT* r = nullptr;
+  for (int s = 4; s >= 1; --s) {
+    k[s - 1] = static_cast<uint8_t>(RangsRelatifsTT(N, s));
+    const uint32_t masque = T_.MasqueTete(k[s - 1]);
+    const uint32_t motif = Motif(s, Restantes[s][Pli]) & masque;
+    r = *liste;
+    while (r && !(r->Masque == masque && r->Motif == motif)) r = r->Frere;
+    if (!r) {
+      // New patterns go to the head of their list: recent ones are met first.
+      r = NouveauTT<TMotifTT>();
+      r->Masque = masque;
+      r->Motif = motif;
+      r->Frere = *liste;
+      *liste = r;
+    }
+    if (s > 1) liste = &r->Dessous;
+  }
+  if (!r->Bornes) r->Bornes = NouveauTT<TBornesTT>();
+  TBornesTT* B = r->Bornes;
+
+  // EcritBornes.
+  B->RangsRelatifs = k;
+  const int besoin = Cible - N->PlisFaits;
+  assert(besoin >= 1 && besoin <= NbPlis - Pli);
+  bool meneurAuBut;
+  if (N->Resultat == 1) {
+    B->Min = static_cast<uint8_t>(std::max<int>(B->Min, besoin));
+    meneurAuBut = DuCampEntameur(L);
+  } else {
+    B->Max = static_cast<uint8_t>(std::min<int>(B->Max, besoin - 1));
+    meneurAuBut = !DuCampEntameur(L);
+  }
+  // The lead that reached the goal of the side on lead is kept as a hint for
+  // the next time the position is met.
+  if (meneurAuBut && N->CouleurCoupure != 0) {
+    B->CouleurMeilleure = N->CouleurCoupure;
+    B->RangMeilleur = N->RangCoupure;
+  } else {
+    B->CouleurMeilleure = 0;
+    B->RangMeilleur = 0;
+  }
+}
+
+// N completes trick Pli and is not settled: look for bounds that settle it.
+void TListeSDM::ChercheTT(TNoeud* N) {
+  const int L = N->MainSuivante;
+  const TPositionTT* e = RacinesTT[L][Pli];
+  while (e && e->Cle != Cle) e = Cle < e->Cle ? e->Gauche : e->Droite;
+  if (!e) return;
+  std::array<uint32_t, 5> motifs{};
+  for (int s = 1; s <= 4; ++s) motifs[s] = Motif(s, Restantes[s][Pli]);
+  // Depth-first walk of the pattern tree: spades first, deeper on a match.
+  const TMotifTT* pile[5];
+  int s = 4;
+  const TMotifTT* r = e->Tete;
+  for (;;) {
+    while (r) {
+      if ((motifs[s] & r->Masque) == r->Motif) {
+        if (s == 1) {
+          if (ConsulteTT(N, r->Bornes)) return;
+        } else {
+          pile[s] = r;
+          r = r->Dessous;
+          --s;
+          continue;
+        }
+      }
+      r = r->Frere;
+    }
+    if (s == 4) return;
+    ++s;
+    r = pile[s]->Frere;
+  }
+}
+
+// Applies one bounds record to N when it settles N for the current target.
+bool TListeSDM::ConsulteTT(TNoeud* N, const TBornesTT* B) {
+  if (B->Min + N->PlisFaits >= Cible)
+    N->Resultat = 1;
+  else if (B->Max + N->PlisFaits < Cible)
+    N->Resultat = 0;
+  else
+    return false;
+  N->Decide = 1;
+  for (int s = 1; s <= 4; ++s) N->RangsGagnants[s] = static_cast<int8_t>(T_.NiemeCarte(B->RangsRelatifs[s - 1], Restantes[s][Pli]));
+  CoupTueurCouleur[Profondeur + 1] = B->CouleurMeilleure;
+  CoupTueurRang[Profondeur + 1] = B->CouleurMeilleure ? B->RangMeilleur : -1;
+  return true;
+}
+
+}  // namespace tirvalde
