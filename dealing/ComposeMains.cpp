@@ -29,14 +29,26 @@ constexpr std::array<uint8_t, 52> PaquetRange() {
 }  // namespace
 
 void DistribueDonne(Alea& alea, Tjeux& jeu) {
+  // Where card c lands in a hand's four masks: index of its suit and its bit.
+  static constexpr auto Indices = [] {
+    std::array<uint8_t, 52> t{};
+    for (int c = 0; c < 52; ++c) t[c] = static_cast<uint8_t>(CouleurDeCarte(c) - 1);
+    return t;
+  }();
+  static constexpr auto BitsCartes = [] {
+    std::array<uint16_t, 52> t{};
+    for (int c = 0; c < 52; ++c) t[c] = static_cast<uint16_t>(1u << RangDeCarte(c));
+    return t;
+  }();
   std::array<uint8_t, 52> paquet = PaquetRange();
   Melange<52>(alea, paquet);
-  jeu.m.fill(0);
-  for (int position = 0; position < 52; ++position) {
-    const int carte = paquet[position];
-    const int joueur = position / 13 + 1;
-    jeu(joueur, CouleurDeCarte(carte)) |= static_cast<uint16_t>(1u << RangDeCarte(carte));
-  }
+  std::array<uint16_t, 16> masques{};
+  for (int joueur = 0; joueur < 4; ++joueur)
+    for (int k = 0; k < 13; ++k) {
+      const int carte = paquet[joueur * 13 + k];
+      masques[joueur * 4 + Indices[carte]] |= BitsCartes[carte];
+    }
+  jeu.m = masques;
 }
 
 int PointsHonneurs(const Tjeux& jeu, int joueur) {
