@@ -49,6 +49,8 @@ class TForm2 : public QWidget {
   // The constraint table and the report of the last study, written again.
   void RemplitTableauEtRapport();
   const std::optional<Tea>& Histogramme() const { return Tea_; }
+  // The chart of the last study's trick counts, its labels and its title.
+  void FaitHistogramme();
 
  signals:
   // The study ended, completed or not.
@@ -62,7 +64,6 @@ class TForm2 : public QWidget {
   void RenseigneSG();
   void RenseigneMemo(const StockDonnes& stock);
   void AjusteMemo();
-  void FaitHistogramme();
   void EffaceHistogramme();
   void DessineHistogramme(QPainter& peintre);
   void FinEtude();

@@ -1,0 +1,166 @@
+// Whole studies through the windows: lists set, compute pressed, the three
+// questions answered, the results read back; then the listing, the PBN file
+// and the way back.  Also a cancelled study and the report's height.
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "DialoguesTest.h"
+#include "app/Fenetres.h"
+#include "model/Langue.h"
+#include "model/Textes.h"
+
+using namespace tirvalde;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void Choisit(QWidget* fenetre, int numero, int valeur) {
+  auto* liste = fenetre->findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(numero));
+  for (int i = 0; i < liste->count(); ++i)
+    if (liste->itemText(i).remove(QLatin1Char(' ')).toInt() == valeur) liste->setCurrentIndex(i);
+}
+
+template <typename T>
+T* Controle(QWidget* fenetre, const char* nom) {
+  T* c = fenetre->findChild<T*>(QString::fromLatin1(nom));
+  if (c == nullptr) qFatal("no control %s", nom);
+  return c;
+}
+
+// Presses compute and waits for the study to end (a bound, not a timing).
+bool Calcule(Fenetres& f) {
+  QSignalSpy fin(f.Form2.get(), &TForm2::etudeTerminee);
+  Controle<QToolButton>(f.Form1.get(), "SpeedButton5")->click();
+  return f.Form2->EtudeEnCours() && fin.wait(20 * 60 * 1000);
+}
+
+}  // namespace
+
+class TestEtude : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void EtudeComplete() {
+    DialoguesTest dialogues;
+    Fenetres f(ChoisitAffichage(1024, 768), 1, dialogues);
+    f.Form1->show();
+    Choisit(f.Form1.get(), 1, 12);   // South at least 12 points
+    Choisit(f.Form1.get(), 14, 20);  // North at most 20
+    Controle<QListWidget>(f.Form1.get(), "CheckListBox1")->item(0)->setCheckState(Qt::Checked);  // 4333
+    dialogues.Reponses = {DialoguesTest::Annuler, QStringLiteral("1"), QStringLiteral("20")};
+    QVERIFY(Calcule(f));
+    QCOMPARE(dialogues.Messages, QStringList{});
+    QVERIFY(!f.Form1->isVisible());
+    QVERIFY(f.Form2->isVisible());
+
+    auto* grille = Controle<QTableWidget>(f.Form2.get(), "StringGrid1");
+    for (int r = 1; r <= 4; ++r) QCOMPARE(grille->item(r, 1)->text(), QStringLiteral(" 3-4"));
+    QCOMPARE(grille->item(1, 2)->text(), QStringLiteral(" 0-13"));
+    QCOMPARE(grille->item(5, 4)->text(), QStringLiteral(" 0-10"));
+    QCOMPARE(grille->item(9, 1)->text(), QStringLiteral(" 12-34"));
+    QCOMPARE(grille->item(9, 3)->text(), QStringLiteral(" 0-20"));
+
+    const TableLangue& t = RemplitLangue(Langue::Francais);
+    const QStringList rapport = Controle<QTextEdit>(f.Form2.get(), "Memo1")->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(rapport.size(), 6);
+    QCOMPARE(rapport[0], QString());
+    QVERIFY(rapport[1].startsWith(QStringLiteral(" ") + Q(t.DonnesGenerees) + QStringLiteral(" = ")));
+    QVERIFY(rapport[5].startsWith(Q(Cadre(" " + t.Temps, 26)) + QStringLiteral(" = ")));
+
+    int somme = 0;
+    for (QLabel* e : f.Form2->findChildren<QLabel*>())
+      if (e->property("tag").toInt() == 2011) somme += e->text().toInt();
+    QCOMPARE(somme, 20);
+    QVERIFY(f.Form2->Histogramme().has_value());
+    QCOMPARE(f.Form2->Histogramme()->Total, 20);
+    const QString titre = Controle<QLabel>(f.Form2.get(), "Label1")->text();
+    QVERIFY2(titre.contains(QStringLiteral("%  pour 3SA par  Sud   sur un échantillon de 20 donnes aléatoires    Temps = ")),
+             qPrintable(titre));
+    QVERIFY(!Controle<QProgressBar>(f.Form2.get(), "ProgressBar1")->isVisible());
+    QVERIFY(!Controle<QPushButton>(f.Form2.get(), "BoutonAnnuler")->isVisible());
+
+    // The listing: one line per deal, then the PBN file, then back.
+    Controle<QToolButton>(f.Form2.get(), "SpeedButton2")->click();
+    QVERIFY(f.Form3->isVisible());
+    QVERIFY(!f.Form2->isVisible());
+    const QString liste = Controle<QPlainTextEdit>(f.Form3.get(), "Memo1")->toPlainText();
+    QCOMPARE(liste.count(QRegularExpression(QStringLiteral("^ +\\d+  \\S"), QRegularExpression::MultilineOption)), 20);
+    QVERIFY(liste.contains(QStringLiteral("        20  ")));
+
+    QTemporaryDir dossier;
+    dialogues.Fichier = dossier.filePath(QStringLiteral("etude.pbn"));
+    Controle<QPushButton>(f.Form3.get(), "Button2")->click();
+    QFile pbn(dialogues.Fichier);
+    QVERIFY(pbn.open(QIODevice::ReadOnly));
+    const QString contenu = QString::fromUtf8(pbn.readAll());
+    QVERIFY(contenu.startsWith(QStringLiteral("% PBN 2.1")));
+    QCOMPARE(contenu.count(QStringLiteral("[Deal \"")), 20);
+
+    Controle<QPushButton>(f.Form3.get(), "Button1")->click();
+    QVERIFY(f.Form2->isVisible());
+    QVERIFY(!f.Form3->isVisible());
+    QCOMPARE(Controle<QTextEdit>(f.Form2.get(), "Memo1")->toPlainText().split(QLatin1Char('\n')), rapport);
+
+    Controle<QToolButton>(f.Form2.get(), "SpeedButton1")->click();
+    QVERIFY(f.Form1->isVisible());
+    QVERIFY(!f.Form2->isVisible());
+    QCOMPARE(Controle<QComboBox>(f.Form1.get(), "ComboBox1")->currentText().trimmed(), QStringLiteral("0"));
+    QCOMPARE(Controle<QListWidget>(f.Form1.get(), "CheckListBox1")->item(0)->checkState(), Qt::Unchecked);
+  }
+
+  void EtudeAnnulee() {
+    DialoguesTest dialogues;
+    Fenetres f(ChoisitAffichage(1024, 768), 1, dialogues);
+    f.Form1->show();
+    dialogues.Reponses = {QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("100000")};
+    QSignalSpy fin(f.Form2.get(), &TForm2::etudeTerminee);
+    Controle<QToolButton>(f.Form1.get(), "SpeedButton5")->click();
+    auto* annuler = Controle<QPushButton>(f.Form2.get(), "BoutonAnnuler");
+    QVERIFY(annuler->isVisible());
+    QVERIFY(!Controle<QToolButton>(f.Form2.get(), "SpeedButton1")->isEnabled());
+    annuler->click();
+    QVERIFY(fin.wait(5 * 60 * 1000));
+    QCOMPARE(Controle<QLabel>(f.Form2.get(), "Label1")->text(), Q(RemplitLangue(Langue::Francais).EtudeAnnulee));
+    QVERIFY(!annuler->isVisible());
+    QVERIFY(Controle<QToolButton>(f.Form2.get(), "SpeedButton1")->isEnabled());
+    QVERIFY(!f.Form2->Histogramme().has_value());
+    Controle<QToolButton>(f.Form2.get(), "SpeedButton2")->click();
+    QCOMPARE(Controle<QPlainTextEdit>(f.Form3.get(), "Memo1")->toPlainText(), QString());
+  }
+
+  // With West constrained the report carries a long warning; its memo is as
+  // tall as its lines, the same after a second such study.
+  void HauteurRapport() {
+    DialoguesTest dialogues;
+    Fenetres f(ChoisitAffichage(1024, 768), 1, dialogues);
+    f.Form1->show();
+    auto* memo = Controle<QTextEdit>(f.Form2.get(), "Memo1");
+    QList<QRect> places;
+    for (int etude = 0; etude < 2; ++etude) {
+      Choisit(f.Form1.get(), 12, 30);  // West at most 30 points
+      dialogues.Reponses = {QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("4")};
+      QVERIFY(Calcule(f));
+      QVERIFY(memo->toPlainText().contains(Q(RemplitLangue(Langue::Francais).AvertissementMort)));
+      QVERIFY(memo->document()->size().height() <= memo->viewport()->height());
+      places << memo->geometry();
+      Controle<QToolButton>(f.Form2.get(), "SpeedButton1")->click();
+    }
+    QCOMPARE(places[1], places[0]);
+  }
+};
+
+QTEST_MAIN(TestEtude)
+#include "TestEtude.moc"
