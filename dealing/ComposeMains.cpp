@@ -72,10 +72,10 @@ int EstimeLevees(const Tjeux& jeu, int joueur) {
   return ArrondiCentiemes(centiemes);
 }
 
-bool FormeSudValide(const Tjeux& jeu, const std::array<bool, NbFormesSud>& formes) {
+bool FormeSudValide(const Tjeux& jeu, int forme) {
   std::array<int, 5> longueurs{};
   for (int s = 1; s <= 4; ++s) longueurs[s] = NbCartes(jeu(Sud, s));
-  return FormeValide(formes, longueurs);
+  return FormeValide(forme, longueurs);
 }
 
 bool TestDonne::DonneAcceptable(const Tjeux& jeu, std::array<uint16_t, 5>& pointsH,
@@ -95,7 +95,9 @@ bool TestDonne::DonneAcceptable(const Tjeux& jeu, std::array<uint16_t, 5>& point
       points += pointsCouleur;
       if (longueur > 4) longueurs += longueur - 4;
     }
-    if (!FormeSudValide(jeu, m.FormesSud)) return false;
+    // South's shape is the same whichever player is tested: once it passed
+    // with the first player it passes with the others.
+    if (tour == 0 && !FormeSudValide(jeu, Forme)) return false;
     pointsH[p] = static_cast<uint16_t>(points);
     pointsHL[p] = static_cast<uint16_t>(points + longueurs);
     if (points < m.PHMin[p] || points > m.PHMax[p]) return false;

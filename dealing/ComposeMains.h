@@ -20,7 +20,8 @@ namespace tirvalde {
 // that passed.
 class TestDonne {
  public:
-  TestDonne(const ModeleContraintes& modele, int declarant) : Modele(modele), Declarant(declarant) {}
+  TestDonne(const ModeleContraintes& modele, int declarant)
+      : Modele(modele), Declarant(declarant), Forme(FormeCochee(modele)) {}
 
   bool DonneAcceptable(const Tjeux& jeu, std::array<uint16_t, 5>& pointsH,
                        std::array<uint16_t, 5>& pointsHL, std::array<uint64_t, 5>& passages) const;
@@ -28,10 +29,11 @@ class TestDonne {
  private:
   const ModeleContraintes& Modele;
   int Declarant;
+  int Forme;  // the ticked South shape entry, -1 for none
 };
 
-// True when South's hand of `jeu` fits the first ticked shape entry.
-bool FormeSudValide(const Tjeux& jeu, const std::array<bool, NbFormesSud>& formes);
+// True when South's hand of `jeu` fits shape entry `forme` (-1: none ticked).
+bool FormeSudValide(const Tjeux& jeu, int forme);
 
 // Estimated playing tricks of a hand: the sum of the suits' values in
 // hundredths, rounded to the nearest trick, halves to even.

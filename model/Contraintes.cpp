@@ -65,10 +65,7 @@ void RestreintLongueursSud(ModeleContraintes& modele) {
   }
 }
 
-bool FormeValide(const std::array<bool, NbFormesSud>& formes, const std::array<int, 5>& L) {
-  int forme = -1;
-  for (int i = 0; i < NbFormesSud && forme < 0; ++i)
-    if (formes[i]) forme = i;
+bool FormeValide(int forme, const std::array<int, 5>& L) {
   if (forme < 0) return true;
   std::array<int, 14> suites{};  // number of suits of each length
   for (int s = 1; s <= 4; ++s) ++suites[L[s]];

@@ -42,8 +42,8 @@ int FormeCochee(const ModeleContraintes& modele);
 void RestreintLongueursSud(ModeleContraintes& modele);
 
 // True when South's lengths (clubs, diamonds, hearts, spades at index 1..4)
-// fit the first ticked shape entry; true when none is ticked.
-bool FormeValide(const std::array<bool, NbFormesSud>& formes, const std::array<int, 5>& longueurs);
+// fit shape entry `forme` (0..16); true for -1 (no entry ticked).
+bool FormeValide(int forme, const std::array<int, 5>& longueurs);
 
 // The consistency test: false when no deal can meet the constraints because
 // a sum cannot be met or a minimum exceeds its maximum.

@@ -100,12 +100,9 @@ struct CasForme {
 };
 class FormeTest : public testing::TestWithParam<CasForme> {};
 TEST_P(FormeTest, EachEntry) {
-  for (int e = 0; e < NbFormesSud; ++e) {
-    std::array<bool, NbFormesSud> formes{};
-    formes[e] = true;
-    EXPECT_EQ(FormeValide(formes, GetParam().Longueurs), ((GetParam().Vraies >> e) & 1) != 0) << "entry " << e;
-  }
-  EXPECT_TRUE(FormeValide({}, GetParam().Longueurs));
+  for (int e = 0; e < NbFormesSud; ++e)
+    EXPECT_EQ(FormeValide(e, GetParam().Longueurs), ((GetParam().Vraies >> e) & 1) != 0) << "entry " << e;
+  EXPECT_TRUE(FormeValide(-1, GetParam().Longueurs));
 }
 constexpr uint32_t Bit(int e) { return 1u << e; }
 INSTANTIATE_TEST_SUITE_P(
