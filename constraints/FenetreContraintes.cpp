@@ -205,7 +205,10 @@ void TForm1::FormCreate() {
   // South's shape list and its heading, right of the clubs band.
   const int xListe = XColonne(3) + LargeurColonne + 20;
   const int largeurListe = XColonne(2) + LargeurColonne - XColonne(1);  // hearts band to tricks heading
-  Label24 = Etiquette(this, QStringLiteral("Label24"), QRect(xListe, HautBandes - 20, largeurListe, HauteurTete));
+  // The heading may run past the list's right edge, never past the window's.
+  Label24 = Etiquette(this, QStringLiteral("Label24"),
+                      QRect(xListe, HautBandes - 20, LargeurReference - 10 - xListe, HauteurTete));
+  Label24->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   CheckListBox1 = new QListWidget(this);
   CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
   CheckListBox1->setFont(CreePolice(QStringLiteral("MS Sans Serif"), HauteurPolice));

@@ -47,7 +47,7 @@ void TForm3::FormCreate() {
 
   Button2 = new QPushButton(this);
   Button2->setObjectName(QStringLiteral("Button2"));
-  Button2->setGeometry(760, 10, 140, 30);
+  Button2->setGeometry(720, 10, 180, 30);
   Button2->setFont(CreePolice(QStringLiteral("Times New Roman"), 14, true));
   connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
 

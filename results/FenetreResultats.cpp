@@ -129,7 +129,7 @@ void TForm2::FormCreate() {
 
   BoutonAnnuler = new QPushButton(this);
   BoutonAnnuler->setObjectName(QStringLiteral("BoutonAnnuler"));
-  BoutonAnnuler->setGeometry(815, 645, 100, 30);
+  BoutonAnnuler->setGeometry(90, 645, 100, 30);
   BoutonAnnuler->hide();
   connect(BoutonAnnuler, &QPushButton::clicked, this, &TForm2::Annule);
 
@@ -151,6 +151,7 @@ void TForm2::FormCreate() {
   EchelleControles(this, GenreFenetre::Resultats, Etat.Ecran);
   resize(Echelle(W, Etat.Ecran.EchelleX), Echelle(H, Etat.Ecran.EchelleY));
   MemoPrevu_ = Memo1->geometry();
+  TitrePrevu_ = Label1->geometry();
 }
 
 void TForm2::FaitLangue() {
@@ -209,6 +210,12 @@ void TForm2::AjusteMemo() {
   Memo1->document()->setTextWidth(largeur - 2 * Memo1->frameWidth());
   const int hauteur = static_cast<int>(std::ceil(Memo1->document()->size().height())) + 2 * Memo1->frameWidth();
   Memo1->setGeometry(gauche, MemoPrevu_.y(), largeur, hauteur);
+}
+
+void TForm2::AjusteTitre() {
+  // A title longer than its line wraps, and its label grows to show every line.
+  const int hauteur = std::max(TitrePrevu_.height(), Label1->heightForWidth(TitrePrevu_.width()));
+  Label1->setGeometry(TitrePrevu_.x(), TitrePrevu_.y(), TitrePrevu_.width(), hauteur);
 }
 
 void TForm2::MontreEnCours(bool enCours) {
@@ -296,6 +303,7 @@ void TForm2::FinEtude() {
     RemplitTableauEtRapport();
     FaitHistogramme();
   }
+  AjusteTitre();
   emit etudeTerminee();
 }
 
@@ -351,6 +359,7 @@ void TForm2::FaitHistogramme() {
   for (QLabel* e : Etiquettes_)
     if (e->property("tag").toInt() == EtiquetteLevees) e->move(e->x(), boite.y() + boite.height() + 5);
   Label1->setText(Q(TitreHistogramme(*Tea_, Etat.NbDonnes, FormateDuree(Etat.SecondesResolution), Etat.Langue)));
+  AjusteTitre();
   PaintBox1->update();
 }
 

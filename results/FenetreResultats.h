@@ -64,6 +64,7 @@ class TForm2 : public QWidget {
   void RenseigneSG();
   void RenseigneMemo(const StockDonnes& stock);
   void AjusteMemo();
+  void AjusteTitre();
   void EffaceHistogramme();
   void DessineHistogramme(QPainter& peintre);
   void FinEtude();
@@ -83,7 +84,8 @@ class TForm2 : public QWidget {
   QPushButton* BoutonAnnuler = nullptr;
   QToolButton* SpeedButton1 = nullptr;
   QToolButton* SpeedButton2 = nullptr;
-  QRect MemoPrevu_;  // the report's place before it is fitted to its lines
+  QRect MemoPrevu_;   // the report's place before it is fitted to its lines
+  QRect TitrePrevu_;  // the title's place before it is fitted to its text
 
   std::optional<Tea> Tea_;
   std::vector<QLabel*> Etiquettes_;  // count and trick labels of the chart
