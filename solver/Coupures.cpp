@@ -1,9 +1,127 @@
-// Quick-trick cut-offs (placeholder): nodes are left undecided.
+// Quick-trick cut-offs.  A node is settled without being searched when a
+// count of tricks that one side takes for sure, whatever the defence, alone
+// decides whether Entameur's side reaches Cible.  Every count here is a true
+// lower bound: the settled node is stored and reused, so one count too high
+// would spread wrong results.  The ranks whose owners the count relied on
+// become the node's winning ranks.
+//
+// The counts rest on top cards only: a card of player x "above every card of
+// the three others" in its suit wins whenever x leads it, and nobody can
+// overtake it, not even x's partner.
+#include <algorithm>
+
 #include "solver/SolveurDM.h"
 
 namespace tirvalde {
 
-void TListeSDM::TestLeveesSuresEntame(TNoeud*) {}
-void TListeSDM::TestApresEntame(TNoeud*) {}
+// Settles N when `q` sure tricks for `camp`'s side decide the target.
+// `faitsEntameur` is what Entameur's side has won in the `joues` tricks
+// completed before the count starts.
+void TListeSDM::DecideCoupure(TNoeud* N, int camp, int q, int faitsEntameur, int joues,
+                              const std::array<int8_t, 5>& rangs) {
+  q = std::min(q, NbPlis - joues);
+  if (q <= 0) return;
+  if (DuCampEntameur(camp)) {
+    if (faitsEntameur + q < Cible) return;
+    N->Resultat = 1;
+  } else {
+    if ((joues - faitsEntameur) + q <= NbPlis - Cible) return;
+    N->Resultat = 0;
+  }
+  N->Tranche = 1;
+  for (int s = 1; s <= 4; ++s) N->RangsGagnants[s] = std::min(N->RangsGagnants[s], rangs[s]);
+}
+
+// At a trick start, N's player on lead L cashes his own top cards.
+//
+// Notrump: every top card of L in every suit is a trick; L keeps the lead
+// throughout.  Trump contract: L first cashes side-suit winners, in each suit
+// only as many rounds as every opponent holding trumps still follows (so no
+// ruff), then his top trumps.  His partner, when he holds trumps, needs a
+// card other than a trump for every side-suit round, or he would have to
+// ruff his partner's winner and take the lead away: the side-suit rounds are
+// capped by his cards outside trumps.
+void TListeSDM::TestLeveesSuresEntame(TNoeud* N) {
+  if (!Options.AnalyseCouleur) return;
+  const int L = N->MainSuivante, P = Partenaire[L], G = Suivant[L], D = Precedent[L];
+  std::array<int8_t, 5> rangs{13, 13, 13, 13, 13};
+  int q = 0;
+  auto compte = [&](int s, int k) {
+    if (k <= 0) return;
+    q += k;
+    rangs[s] = static_cast<int8_t>(T_.NiemeCarte(k, Restantes[s][Pli]));
+  };
+  if (Atout == 0) {
+    for (int s = 1; s <= 4; ++s) compte(s, Maitresses(L, s, Restantes[s][Pli]));
+  } else {
+    const int T = Atout;
+    int cotes = 0;
+    std::array<int, 5> k{};
+    for (int s = 1; s <= 4; ++s) {
+      if (s == T) continue;
+      k[s] = Maitresses(L, s, Restantes[s][Pli]);
+      if (Mains[G][T]) k[s] = std::min<int>(k[s], T_.NbCartes(Mains[G][s]));
+      if (Mains[D][T]) k[s] = std::min<int>(k[s], T_.NbCartes(Mains[D][s]));
+      cotes += k[s];
+    }
+    if (Mains[P][T]) {
+      int autres = 0;
+      for (int s = 1; s <= 4; ++s)
+        if (s != T) autres += T_.NbCartes(Mains[P][s]);
+      if (cotes > autres) {
+        // Keep the count of the suits as they come, up to the cap.
+        int reste = autres;
+        for (int s = 1; s <= 4; ++s) {
+          if (s == T) continue;
+          k[s] = std::min(k[s], reste);
+          reste -= k[s];
+        }
+      }
+    }
+    for (int s = 1; s <= 4; ++s)
+      if (s != T) compte(s, k[s]);
+    compte(T, Maitresses(L, T, Restantes[T][Pli]));
+  }
+  if (q == 0) return;
+  DecideCoupure(N, L, q, N->PlisFaits, Pli, rangs);
+}
+
+// Right after a lead (C is the node of the card led).  When an opponent X of
+// the leader holds the highest card of the suit led, X's side wins the trick.
+// In notrump X then keeps the lead: his further top cards of the suit led and
+// his top cards of the other suits are tricks too (cards the others drop on
+// this trick only make his cards higher).  In a trump contract only the
+// current trick is counted, and only when the leader's partner cannot ruff.
+void TListeSDM::TestApresEntame(TNoeud* C) {
+  if (!Options.CoupuresApresEntame) return;
+  // When the search starts inside a trick, the cards of that trick are fixed:
+  // X may not be free to play his top card.
+  if (Profondeur < PositionRacine) return;
+  const int L = C->Joueur, P = Partenaire[L];
+  const int d = C->CouleurCarte;
+  const uint32_t o = Restantes[d][Pli - 1] & ~Mains[L][d];  // the card led and the three others' cards
+  const int X = Detenteur(d, o);
+  if (X != Suivant[L] && X != Precedent[L]) return;
+  std::array<int8_t, 5> rangs{13, 13, 13, 13, 13};
+  int q;
+  if (Atout == 0) {
+    const int kd = Maitresses(X, d, o);
+    q = kd;
+    rangs[d] = static_cast<int8_t>(T_.NiemeCarte(kd, o));
+    for (int s = 1; s <= 4; ++s) {
+      if (s == d) continue;
+      const int k = Maitresses(X, s, Restantes[s][Pli]);
+      if (k > 0) {
+        q += k;
+        rangs[s] = static_cast<int8_t>(T_.NiemeCarte(k, Restantes[s][Pli]));
+      }
+    }
+  } else {
+    if (d != Atout && Mains[P][d] == 0 && Mains[P][Atout] != 0) return;
+    q = 1;
+    rangs[d] = static_cast<int8_t>(T_.PlusHaute(o));
+  }
+  DecideCoupure(C, X, q, C->Pere->PlisFaits, Pli - 1, rangs);
+}
 
 }  // namespace tirvalde

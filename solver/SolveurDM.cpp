@@ -22,6 +22,8 @@ TListeSDM::TListeSDM(const OptionsSolveur& options)
     : T_(TablesS()),
       Options(options),
       AreneTT(options.LimiteArene),
+      HistoriqueEntame(4 * 4 * 13 * 12, 0),
+      MemoireSecond(4 * 13 * 8192, 13),
       Motifs(4 * 8192, 0),
       DetenteurTete(4 * 8192, 0) {}
 
@@ -200,6 +202,7 @@ void TListeSDM::CalculeMotifs() {
 void TListeSDM::InitMemoires() {
   CoupTueurCouleur.fill(-1);
   CoupTueurRang.fill(-1);
+  if (Options.OrdreCoups) InitOrdre();
   for (auto& r : RacinesTT)
     for (auto& t : r) t = nullptr;
 }

@@ -155,6 +155,25 @@ class TListeSDM {
   int AjouteSuites(TCoup* coups, int n, int s, uint32_t h, uint32_t reference, bool entame) const;
   void OrdonneCoups(TNoeud* N, int n);
 
+  // Ordering weights and the memories they read.
+  void InitOrdre();
+  void PrioritesEntame();
+  int PoidsEntame(const TCoup& m) const;
+  int PoidsSuite(const TCoup& m, int position) const;
+  size_t Historique(int j, int s, int r) const {
+    return ((static_cast<size_t>(j - 1) * 4 + (s - 1)) * 13 + r) * 12 + (Pli - 1);
+  }
+  static size_t Memoire2(int s, int rangEntame, uint32_t m) {
+    return (static_cast<size_t>(s - 1) * 13 + rangEntame) * 8192 + m;
+  }
+  // Count of the cards of player x in suit s ranking above every card of s
+  // the three others hold, among the cards `out`.
+  int Maitresses(int x, int s, uint32_t out) const {
+    const uint32_t h = Mains[x][s] & out, autres = out & ~h;
+    return autres ? T_.NbCartes(h & T_.MasqueHaut(T_.PlusHaute(autres) + 1)) : T_.NbCartes(h);
+  }
+  void DecideCoupure(TNoeud* N, int camp, int q, int faitsEntameur, int joues, const std::array<int8_t, 5>& rangs);
+
   // Transposition table.
   void StockeTT(TNoeud* N);
   void ChercheTT(TNoeud* N);
@@ -194,6 +213,11 @@ class TListeSDM {
   // Transposition table: one ordered tree per player on lead and trick.
   struct TPositionTT* RacinesTT[5][13]{};
   Arene AreneTT;
+
+  // Ordering memories.
+  std::array<int32_t, 5> PrioriteEntame{};
+  std::vector<uint64_t> HistoriqueEntame;  // [player][suit][rank][trick 1..12]: key before a lead that cut off
+  std::vector<uint8_t> MemoireSecond;      // [suit][rank led][cards out]: second-hand card that cut off
 
   // Owners of the cards of each suit (per deal), indexed [suit-1][mask].
   std::vector<uint32_t> Motifs;        // 4 x 8192
