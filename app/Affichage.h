@@ -26,7 +26,7 @@ Affichage ChoisitAffichage(int largeurEcran, int hauteurEcran);
 // The same for the primary screen (1024 x 768 when there is none).
 Affichage ChoisitAffichageEcran();
 
-// A design-coordinate value times a factor, rounded to the nearest integer,
+// A value laid out for 1024 x 768 times a factor, rounded to the nearest integer,
 // halves to even.
 int Echelle(int valeur, double facteur);
 

@@ -54,7 +54,7 @@ struct Plage {
 constexpr Plage PlageLongueurs{9, 13}, PlageGrille2{10, 10};
 constexpr std::array<Plage, 4> PlagesPoints{{{25, 34}, {28, 36}, {13, 13}, {4, 4}}};
 
-// Layout in design coordinates (1024 x 768), scaled afterwards.
+// Layout for a 1024 x 768 screen, scaled afterwards.
 constexpr int XLettres = 20, LargeurLettre = 24;
 constexpr int XColonne0 = 50, PasColonne = 150, LargeurColonne = 145;
 constexpr int DecalageMin = 8, DecalageMax = 75, LargeurListe = 62, HauteurListe = 24;

@@ -58,7 +58,7 @@ class TestAffichage : public QObject {
   }
 
   // One control of each window and kind after scaling: its rectangle, and
-  // its character height (0 when it must keep its design height).
+  // its character height (0 when it keeps its unscaled height).
   void EchelleControles_data() {
     QTest::addColumn<int>("largeur");
     QTest::addColumn<int>("hauteur");
