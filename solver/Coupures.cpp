@@ -52,7 +52,28 @@ void TListeSDM::TestLeveesSuresEntame(TNoeud* N) {
     rangs[s] = static_cast<int8_t>(T_.NiemeCarte(k, Restantes[s][Pli]));
   };
   if (Atout == 0) {
-    for (int s = 1; s <= 4; ++s) compte(s, Maitresses(L, s, Restantes[s][Pli]));
+    // L's own top cards, then, when partner's spare cards let him keep his
+    // own top cards meanwhile, a low card to partner's top card of a suit
+    // where L still holds a card, and partner's top cards.  Or partner's
+    // top cards alone, reached the same way, when that counts more.
+    std::array<int, 5> kL{}, kP{};
+    int rL = 0, rP = 0, cartesP = 0;
+    bool passage = false;
+    for (int s = 1; s <= 4; ++s) {
+      kL[s] = Maitresses(L, s, Restantes[s][Pli]);
+      kP[s] = Maitresses(P, s, Restantes[s][Pli]);
+      rL += kL[s];
+      rP += kP[s];
+      cartesP += T_.NbCartes(Mains[P][s]);
+      if (kP[s] > 0 && Mains[L][s] != 0) passage = true;
+    }
+    const bool ensemble = passage && rP > 0 && cartesP - rP >= rL;
+    if (ensemble || !passage || rL >= rP) {
+      for (int s = 1; s <= 4; ++s) compte(s, kL[s]);
+    }
+    if (passage && (ensemble || rP > rL)) {
+      for (int s = 1; s <= 4; ++s) compte(s, kP[s]);
+    }
   } else {
     const int T = Atout;
     int cotes = 0;

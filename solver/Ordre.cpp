@@ -12,9 +12,11 @@
 // cheaply as possible when the trick is not already ours, playing low
 // otherwise, ruffing cheaply, and discarding from long suits without winners.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "solver/SolveurDM.h"
+#include "solver/TableTransposition.h"
 
 namespace tirvalde {
 
@@ -132,6 +134,13 @@ void TListeSDM::OrdonneCoups(TNoeud* N, int n) {
   } else {
     const int position = PositionPli == 0 ? 4 : PositionPli;
     for (int i = 0; i < n; ++i) coups[i].Poids += PoidsSuite(coups[i], position);
+    if (position == 4 && Options.TableTransposition && Profondeur < ProfondeurMax) {
+      // A last card of the trick after which stored bounds already settle the
+      // position in this player's favour ends the node at once: try it first.
+      const int camp = DuCampEntameur(Joueur) ? 1 : 0;
+      for (int i = 0; i < n; ++i)
+        if (ResultatTTCoup(coups[i]) == camp) coups[i].Poids += 1000;
+    }
   }
   // Stable insertion sort by decreasing weight.
   for (int i = 1; i < n; ++i) {
@@ -143,6 +152,29 @@ void TListeSDM::OrdonneCoups(TNoeud* N, int n) {
     }
     coups[j] = x;
   }
+}
+
+// Result (0 or 1) that stored bounds give to the position after the last card
+// m of the trick, or -1 when they settle nothing.
+int TListeSDM::ResultatTTCoup(const TCoup& m) {
+  const int d = m.Couleur, c = m.RangHaut, entame = CouleurEntamee[Pli];
+  const int valeur = d == Atout ? c + 32 : d == entame ? c + 16 : c;
+  int meilleur = valeur, plyMeilleur = Profondeur;
+  for (int k = Profondeur - 3; k < Profondeur; ++k)
+    if (ValeurCarte[k] > meilleur) meilleur = ValeurCarte[k], plyMeilleur = k;
+  const int gagnant = plyMeilleur == Profondeur ? Joueur
+                    : plyMeilleur == Profondeur - 1 ? Precedent[Joueur]
+                    : plyMeilleur == Profondeur - 2 ? Partenaire[Joueur]
+                                                    : Suivant[Joueur];
+  const uint32_t plis = DuCampEntameur(gagnant) ? PlisCamp | (1u << (Pli - 1)) : PlisCamp & ~(1u << (Pli - 1));
+  const int faits = std::popcount(plis & T_.MasquePlis(Pli));
+  if (faits >= Cible || faits + (NbPlis - Pli) < Cible) return faits >= Cible ? 1 : 0;
+  const uint64_t cle = Cle - (uint64_t{1} << (4 * ((Joueur - 1) * 4 + (d - 1))));
+  Restantes[d][Pli] ^= 1u << c;
+  const TBornesTT* B = TrouveBornes(gagnant, faits, cle, Restantes, Pli);
+  Restantes[d][Pli] ^= 1u << c;
+  if (!B) return -1;
+  return B->Min + faits >= Cible ? 1 : 0;
 }
 
 // C's card reached its side's goal: remember it for ordering.

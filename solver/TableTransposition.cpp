@@ -90,12 +90,20 @@ void TListeSDM::StockeTT(TNoeud* N) {
 
 // N completes trick Pli and is not settled: look for bounds that settle it.
 void TListeSDM::ChercheTT(TNoeud* N) {
-  const int L = N->MainSuivante;
-  const TPositionTT* e = RacinesTT[L][Pli];
-  while (e && e->Cle != Cle) e = Cle < e->Cle ? e->Gauche : e->Droite;
-  if (!e) return;
+  const TBornesTT* B = TrouveBornes(N->MainSuivante, N->PlisFaits, Cle, Restantes, Pli);
+  if (B) ConsulteTT(N, B);
+}
+
+// Bounds of the position after trick t (L on lead, Entameur's side having
+// won `faits` tricks, `cle` and `restantes` describing the cards) that settle
+// it for the current target, or nullptr.
+const TBornesTT* TListeSDM::TrouveBornes(int L, int faits, uint64_t cle,
+                                        const std::array<std::array<uint32_t, 14>, 5>& restantes, int t) const {
+  const TPositionTT* e = RacinesTT[L][t];
+  while (e && e->Cle != cle) e = cle < e->Cle ? e->Gauche : e->Droite;
+  if (!e) return nullptr;
   std::array<uint32_t, 5> motifs{};
-  for (int s = 1; s <= 4; ++s) motifs[s] = Motif(s, Restantes[s][Pli]);
+  for (int s = 1; s <= 4; ++s) motifs[s] = Motif(s, restantes[s][t]);
   // Depth-first walk of the pattern tree: spades first, deeper on a match.
   const TMotifTT* pile[5];
   int s = 4;
@@ -104,7 +112,8 @@ void TListeSDM::ChercheTT(TNoeud* N) {
     while (r) {
       if ((motifs[s] & r->Masque) == r->Motif) {
         if (s == 1) {
-          if (ConsulteTT(N, r->Bornes)) return;
+          const TBornesTT* B = r->Bornes;
+          if (B->Min + faits >= Cible || B->Max + faits < Cible) return B;
         } else {
           pile[s] = r;
           r = r->Dessous;
@@ -114,7 +123,7 @@ void TListeSDM::ChercheTT(TNoeud* N) {
       }
       r = r->Frere;
     }
-    if (s == 4) return;
+    if (s == 4) return nullptr;
     ++s;
     r = pile[s]->Frere;
   }
