@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <tuple>
 #include <cstdlib>
 #include <memory>
 #include <fstream>
@@ -158,6 +161,206 @@ INSTANTIATE_TEST_SUITE_P(Fins, SolveurContreMinimax,
                          ::testing::Values(CasFins{1, 400}, CasFins{2, 2000}, CasFins{3, 2000}, CasFins{4, 1000},
                                            CasFins{5, 40}),
                          [](const auto& info) { return std::to_string(info.param.nbPlis) + "Plis"; });
+
+
+// ---------------------------------------------------------------------------
+// Saved results of full deals: 20 results per deal (strains C D H S NT, then
+// declarers S W N E), tricks of the declaring side with the lead on its left.
+
+struct DonneSauvee {
+  std::string texte;
+  Tjeux jeu;
+  std::array<int, 20> levees{};
+};
+
+std::vector<DonneSauvee> LitFixture(int maximum) {
+  std::ifstream f(std::string(TIRVALDE_FIXTURES) + "/dd_random_500.txt");
+  std::vector<DonneSauvee> donnes;
+  std::string ligne;
+  while (static_cast<int>(donnes.size()) < maximum && std::getline(f, ligne)) {
+    if (ligne.empty() || ligne[0] == '#') continue;
+    std::istringstream in(ligne);
+    std::string mains[4];
+    DonneSauvee d;
+    in >> mains[0] >> mains[1] >> mains[2] >> mains[3];
+    d.texte = mains[0] + " " + mains[1] + " " + mains[2] + " " + mains[3];
+    d.jeu = std::get<Tjeux>(LitDonnePbn(d.texte));
+    for (int& x : d.levees) in >> x;
+    donnes.push_back(d);
+  }
+  return donnes;
+}
+
+// How many saved deals the default run compares; TIRVALDE_DONNES_FIXTURE
+// overrides it (500 for the whole file).
+int NbDonnesFixture() {
+  if (const char* v = std::getenv("TIRVALDE_DONNES_FIXTURE")) return std::atoi(v);
+  return TestsReduits() ? 2 : 20;
+}
+
+TEST(SolveurFixture, DonnesSauvees) {
+  const auto donnes = LitFixture(NbDonnesFixture());
+  ASSERT_FALSE(donnes.empty());
+  auto solveur = std::make_unique<TListeSDM>();
+  for (const auto& d : donnes) {
+    int i = 0;
+    for (int couleur = 1; couleur <= 5; ++couleur)
+      for (int declarant = 1; declarant <= 4; ++declarant, ++i) {
+        const int defense = solveur->Resout(DonneDM(d.jeu, couleur, Suivant[declarant]));
+        EXPECT_EQ(13 - defense, d.levees[i]) << d.texte << " strain " << couleur << " declarer " << declarant;
+      }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Edge cases of the driver.
+
+Tjeux Main(std::initializer_list<std::tuple<int, int, uint16_t>> cartes) {
+  Tjeux j;
+  for (auto [p, s, m] : cartes) j(p, s) = m;
+  return j;
+}
+
+struct CasBord {
+  const char* nom;
+  TdonneDM donne;
+  int plis;  // expected Plis[0]
+};
+
+TdonneDM Avec(Tjeux jeu, int denomination, int entameur, std::vector<std::pair<int, int>> jouees = {}) {
+  TdonneDM d = DonneDM(jeu, denomination, entameur);
+  for (size_t i = 0; i < jouees.size(); ++i) {
+    d.CouleursJouees[i] = static_cast<uint8_t>(jouees[i].first);
+    d.RangsJoues[i] = static_cast<int8_t>(jouees[i].second);
+  }
+  return d;
+}
+
+std::vector<CasBord> CasDeBord() {
+  const uint16_t tout = 0x1FFF;
+  // West holds every heart, North every spade, East every diamond, South every club.
+  const Tjeux couleursEntieres = Main({{Ouest, Coeur, tout}, {Nord, Pique, tout}, {Est, Carreau, tout}, {Sud, Trefle, tout}});
+  return {
+      // West leads his ace of hearts in notrump and keeps the lead: 13 tricks.
+      {"Treize", Avec(couleursEntieres, SansAtout, Ouest), 13},
+      // Spades are trumps: North ruffs the first heart and draws nothing: 0.
+      {"Zero", Avec(couleursEntieres, Pique, Ouest), 0},
+      // One trick: West's ace of spades beats North's king; East has a club.
+      {"UnPli", Avec(Main({{Ouest, Pique, 1 << 12}, {Nord, Pique, 1 << 11}, {Est, Trefle, 1}, {Sud, Coeur, 1}}),
+                     SansAtout, Ouest),
+       1},
+      // One trick, hearts trumps: South ruffs West's ace of spades.
+      {"UnPliCoupe", Avec(Main({{Ouest, Pique, 1 << 12}, {Nord, Pique, 1 << 11}, {Est, Trefle, 1}, {Sud, Coeur, 1}}),
+                          Coeur, Ouest),
+       0},
+      // A hand with a card more than the others.
+      {"MainsInegales", Avec(Main({{Ouest, Pique, 3}, {Nord, Pique, 4}, {Est, Trefle, 1}, {Sud, Coeur, 1}}),
+                             SansAtout, Ouest),
+       -1},
+      // No card at all.
+      {"Vide", Avec(Tjeux{}, SansAtout, Ouest), -1},
+      // A card played to the trick that is still in a hand.
+      {"CarteJoueeEnMain", Avec(Main({{Ouest, Pique, 1 << 12}, {Nord, Pique, 1 << 11}, {Est, Trefle, 1}, {Sud, Coeur, 1}}),
+                                SansAtout, Ouest, {{Pique, 12}}),
+       -1},
+      // A card played to the trick with an impossible rank.
+      {"RangImpossible", Avec(Main({{Nord, Pique, 1 << 11}, {Est, Trefle, 1}, {Sud, Coeur, 1}}), SansAtout, Ouest,
+                              {{Pique, 13}}),
+       -1},
+      // North showed out of spades while holding one: not a legal trick.
+      {"Renonce", Avec(Main({{Ouest, Carreau, 1}, {Nord, Pique, 1 << 11}, {Est, Trefle, 3 << 3}, {Sud, Coeur, 3}}),
+                       SansAtout, Ouest, {{Pique, 12}, {Trefle, 0}}),
+       -1},
+      {"DenominationImpossible", Avec(couleursEntieres, 6, Ouest), -1},
+      // West led the ace of hearts (one card played): North, to play, gets
+      // nothing of the 13 tricks in notrump.
+      {"CarteDejaJouee", Avec(Main({{Ouest, Coeur, tout & ~(1 << 12)}, {Nord, Pique, tout}, {Est, Carreau, tout},
+                                    {Sud, Trefle, tout}}),
+                               SansAtout, Ouest, {{Coeur, 12}}),
+       0},
+  };
+}
+
+class SolveurBords : public ::testing::TestWithParam<CasBord> {};
+
+TEST_P(SolveurBords, Resultat) {
+  auto solveur = std::make_unique<TListeSDM>();
+  TfutursPlis f;
+  ASSERT_TRUE(solveur->SolveDonne(GetParam().donne, f));
+  EXPECT_EQ(f.Plis[0], GetParam().plis);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, SolveurBords, ::testing::ValuesIn(CasDeBord()),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(SolveurBords, UnPliDonneLaCarteDuJoueur) {
+  auto solveur = std::make_unique<TListeSDM>();
+  TfutursPlis f;
+  // North is to play after West's ace of spades; his only card is the king.
+  const TdonneDM d = Avec(Main({{Nord, Pique, 1 << 11}, {Est, Trefle, 1}, {Sud, Coeur, 1}}), SansAtout, Ouest,
+                          {{Pique, 12}});
+  ASSERT_TRUE(solveur->SolveDonne(d, f));
+  EXPECT_EQ(f.Joueur, Nord);
+  EXPECT_EQ(f.Plis[0], 0);
+  EXPECT_EQ(f.Couleurs[0], Pique);
+  EXPECT_EQ(f.Rangs[0], 11);
+}
+
+// Past the arena bound a deal is rejected, and the next deal is solved again.
+TEST(SolveurBords, BorneDeLaTable) {
+  const auto donnes = LitFixture(1);
+  OptionsSolveur petite;
+  petite.LimiteArene = 1;  // rounded up to a single block
+  auto solveur = std::make_unique<TListeSDM>(petite);
+  EXPECT_EQ(solveur->Resout(DonneDM(donnes[0].jeu, SansAtout, Ouest)), -1);
+  const Tjeux fin = Main({{Ouest, Pique, 1 << 12}, {Nord, Pique, 1 << 11}, {Est, Trefle, 1}, {Sud, Coeur, 1}});
+  EXPECT_EQ(solveur->Resout(DonneDM(fin, SansAtout, Ouest)), 1);
+}
+
+// Cancelling stops a search and says so.
+TEST(SolveurBords, Annulation) {
+  const auto donnes = LitFixture(1);
+  auto solveur = std::make_unique<TListeSDM>();
+  std::atomic<bool> annule{true};
+  solveur->Annule = &annule;
+  TfutursPlis f;
+  EXPECT_FALSE(solveur->SolveDonne(DonneDM(donnes[0].jeu, SansAtout, Ouest), f));
+}
+
+// ---------------------------------------------------------------------------
+// Every speed device off in turn gives the same counts as all on.
+
+struct CasDispositif {
+  const char* nom;
+  OptionsSolveur options;
+};
+
+OptionsSolveur Sans(bool OptionsSolveur::*champ) {
+  OptionsSolveur o;
+  o.*champ = false;
+  return o;
+}
+
+class SolveurEquivalence : public ::testing::TestWithParam<CasDispositif> {};
+
+TEST_P(SolveurEquivalence, MemesLevees) {
+  auto complet = std::make_unique<TListeSDM>();
+  auto reduit = std::make_unique<TListeSDM>(GetParam().options);
+  std::mt19937 alea(99);
+  const int n = TestsReduits() ? 40 : 300;
+  for (int i = 0; i < n; ++i) {
+    const int nbPlis = 5 + i % 6;
+    const Fin f = FinAleatoire(alea, nbPlis, i % 5 + 1, (i / 5) % 4 + 1, (i / 20) % 4);
+    ASSERT_EQ(reduit->Resout(f.donne), complet->Resout(f.donne)) << Decrit(f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dispositifs, SolveurEquivalence,
+                         ::testing::Values(CasDispositif{"SansOrdre", Sans(&OptionsSolveur::OrdreCoups)},
+                                           CasDispositif{"SansAnalyse", Sans(&OptionsSolveur::AnalyseCouleur)},
+                                           CasDispositif{"SansApresEntame", Sans(&OptionsSolveur::CoupuresApresEntame)},
+                                           CasDispositif{"SansTable", Sans(&OptionsSolveur::TableTransposition)}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace
 }  // namespace tirvalde
