@@ -5,26 +5,34 @@
 
 namespace tirvalde {
 
+std::string EnteteListing(Langue langue) {
+  std::string entete = "   ";
+  for (int p = 1; p <= 4; ++p) entete += std::string(15, ' ') + NomJoueur(p, langue);
+  return entete;
+}
+
+std::string LigneDonne(const StockDonnes& stock, int d, Langue langue) {
+  std::string ligne = "    " + Aligne(d, 6) + "  ";
+  const Tjeux& jeu = stock.Donnes[d];
+  for (int p = 1; p <= 4; ++p) {
+    for (int s = 1; s <= 4; ++s) {
+      if (s > 1) ligne += '.';
+      for (int r = 12; r >= 0; --r)
+        if (jeu(p, s) & (1u << r)) ligne += LettreRang(r, langue);
+    }
+    ligne += " [" + Aligne(stock.PointsH[d][p], 2) + "][" + Aligne(stock.PointsHL[d][p], 2) + "] ";
+  }
+  return ligne;
+}
+
 std::string AfficheMains(const StockDonnes& stock, Langue langue) {
   if (stock.NbEssais == 0) return {};
   const int n = stock.NbDonnes();
-  std::string entete;
-  for (int p = 1; p <= 4; ++p) entete += std::string(15, ' ') + NomJoueur(p, langue);
-
   std::string texte;
-  texte.reserve(static_cast<size_t>(n + 4) * 150);
-  texte += "   " + entete + "\n\n";
+  texte.reserve(static_cast<size_t>(n + 4) * 130);
+  texte += EnteteListing(langue) + "\n\n";
   for (int d = 1; d <= n; ++d) {
-    texte += "    " + Aligne(d, 6) + "  ";
-    const Tjeux& jeu = stock.Donnes[d];
-    for (int p = 1; p <= 4; ++p) {
-      for (int s = 1; s <= 4; ++s) {
-        if (s > 1) texte += '.';
-        for (int r = 12; r >= 0; --r)
-          if (jeu(p, s) & (1u << r)) texte += LettreRang(r, langue);
-      }
-      texte += " [" + Aligne(stock.PointsH[d][p], 2) + "][" + Aligne(stock.PointsHL[d][p], 2) + "] ";
-    }
+    texte += LigneDonne(stock, d, langue);
     texte += '\n';
   }
   texte += "   \n   \n";
