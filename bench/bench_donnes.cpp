@@ -22,6 +22,18 @@ static void TirageSansContrainte(benchmark::State& state) {
 }
 BENCHMARK(TirageSansContrainte);
 
+// The shuffle and deal alone, without the test.
+static void Distribution(benchmark::State& state) {
+  Alea alea(SemeAlea(1, 0));
+  Tjeux jeu;
+  for (auto _ : state) {
+    DistribueDonne(alea, jeu);
+    benchmark::DoNotOptimize(jeu);
+  }
+  state.counters["deals/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(Distribution);
+
 static void OuvertureSansAtout(benchmark::State& state) {
   ModeleContraintes modele = ModeleContraintes::Neutre();
   modele.PHMin[Sud] = 15;

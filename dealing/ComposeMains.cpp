@@ -8,46 +8,40 @@ namespace tirvalde {
 
 namespace {
 
-// Fisher-Yates step for position J - 1 and its predecessors.  The bound is a
-// compile-time constant at every step, so the remainder of each draw becomes
-// a multiplication: the arithmetic of the generator is unchanged.
+// A card in the pack is stored as (suit index << 4) | rank, so that its
+// mask index and bit come from two shifts.
+constexpr std::array<uint8_t, 52> PaquetRange() {
+  std::array<uint8_t, 52> p{};
+  for (int c = 0; c < 52; ++c) p[c] = static_cast<uint8_t>(((CouleurDeCarte(c) - 1) << 4) | RangDeCarte(c));
+  return p;
+}
+
+inline void Range(std::array<uint16_t, 16>& masques, int joueur, uint8_t carte) {
+  masques[joueur * 4 + (carte >> 4)] |= static_cast<uint16_t>(1u << (carte & 15));
+}
+
+// Fisher-Yates step for position J - 1, then its predecessors.  The bound is
+// a compile-time constant at every step, so the remainder of each draw
+// becomes a multiplication: the generator's arithmetic is unchanged.  Once
+// drawn, position J - 1 never changes again, so its card goes straight to
+// the hand that position belongs to.
 template <int J>
-inline void Melange(Alea& alea, std::array<uint8_t, 52>& paquet) {
+inline void Melange(Alea& alea, std::array<uint8_t, 52>& paquet, std::array<uint16_t, 16>& masques) {
   if constexpr (J >= 2) {
     const uint32_t i = alea.Tire(J);
     std::swap(paquet[J - 1], paquet[i]);
-    Melange<J - 1>(alea, paquet);
+    Range(masques, (J - 1) / 13, paquet[J - 1]);
+    Melange<J - 1>(alea, paquet, masques);
   }
-}
-
-constexpr std::array<uint8_t, 52> PaquetRange() {
-  std::array<uint8_t, 52> p{};
-  for (int c = 0; c < 52; ++c) p[c] = static_cast<uint8_t>(c);
-  return p;
 }
 
 }  // namespace
 
 void DistribueDonne(Alea& alea, Tjeux& jeu) {
-  // Where card c lands in a hand's four masks: index of its suit and its bit.
-  static constexpr auto Indices = [] {
-    std::array<uint8_t, 52> t{};
-    for (int c = 0; c < 52; ++c) t[c] = static_cast<uint8_t>(CouleurDeCarte(c) - 1);
-    return t;
-  }();
-  static constexpr auto BitsCartes = [] {
-    std::array<uint16_t, 52> t{};
-    for (int c = 0; c < 52; ++c) t[c] = static_cast<uint16_t>(1u << RangDeCarte(c));
-    return t;
-  }();
   std::array<uint8_t, 52> paquet = PaquetRange();
-  Melange<52>(alea, paquet);
   std::array<uint16_t, 16> masques{};
-  for (int joueur = 0; joueur < 4; ++joueur)
-    for (int k = 0; k < 13; ++k) {
-      const int carte = paquet[joueur * 13 + k];
-      masques[joueur * 4 + Indices[carte]] |= BitsCartes[carte];
-    }
+  Melange<52>(alea, paquet, masques);
+  Range(masques, 0, paquet[0]);
   jeu.m = masques;
 }
 
