@@ -17,14 +17,9 @@ void AjouteCommandeDeal(CLI::App& app, int& statut) {
   commande->callback([options, &statut] {
     OptionsEtude& o = *options;
     if (!Prepare(o, statut)) return;
-    InstalleInterruption();
     StockDonnes stock;
-    const auto bilan = PhaseComposition(o.Modele, o.Reglages, stock, ControleTerminal("Dealing"));
-    if (bilan.Fin != FinPhase::Terminee) {
-      SignaleArretComposition(bilan, stock.NbEssais, o.Reglages.NbDonnes, o.LangueEtude);
-      statut = StatutArret;
-      return;
-    }
+    BilanComposition bilan;
+    if (!ComposeEchantillon(o, stock, bilan, statut)) return;
     if (o.Json) {
       std::cout << JsonComposition(o, stock, bilan).dump(2) << "\n";
     } else {

@@ -36,14 +36,9 @@ void AjouteCommandeStudy(CLI::App& app, int& statut) {
   commande->callback([options, &statut] {
     OptionsEtude& o = *options;
     if (!Prepare(o, statut)) return;
-    InstalleInterruption();
     StockDonnes stock;
-    const auto composition = PhaseComposition(o.Modele, o.Reglages, stock, ControleTerminal("Dealing"));
-    if (composition.Fin != FinPhase::Terminee) {
-      SignaleArretComposition(composition, stock.NbEssais, o.Reglages.NbDonnes, o.LangueEtude);
-      statut = StatutArret;
-      return;
-    }
+    BilanComposition composition;
+    if (!ComposeEchantillon(o, stock, composition, statut)) return;
     const auto resolution = PhaseResolution(stock.Donnes, o.CouleurEtudiee, o.Reglages.Declarant,
                                             o.Reglages.NbThreads, OptionsSolveur{}, ControleTerminal("Solving"));
     const TableLangue& textes = RemplitLangue(o.LangueEtude);

@@ -120,6 +120,8 @@ ControlePhase ControleTerminal(const char* libelle) {
   return controle;
 }
 
+namespace {
+
 void SignaleArretComposition(const BilanComposition& bilan, uint64_t essais, int nbDonnes, Langue langue) {
   const TableLangue& t = RemplitLangue(langue);
   std::string tirees = Groupe3(static_cast<int64_t>(essais));
@@ -134,6 +136,17 @@ void SignaleArretComposition(const BilanComposition& bilan, uint64_t essais, int
                                           std::to_string(nbDonnes)})
               << "\n";
   }
+}
+
+}  // namespace
+
+bool ComposeEchantillon(const OptionsEtude& o, StockDonnes& stock, BilanComposition& bilan, int& statut) {
+  InstalleInterruption();
+  bilan = PhaseComposition(o.Modele, o.Reglages, stock, ControleTerminal("Dealing"));
+  if (bilan.Fin == FinPhase::Terminee) return true;
+  SignaleArretComposition(bilan, stock.NbEssais, o.Reglages.NbDonnes, o.LangueEtude);
+  statut = StatutArret;
+  return false;
 }
 
 }  // namespace tirvalde::cli

@@ -13,6 +13,7 @@
 #include "model/Contraintes.h"
 #include "model/Langue.h"
 #include "run/ControlePhase.h"
+#include "dealing/StockDonnes.h"
 #include "run/PhaseComposition.h"
 
 namespace tirvalde::cli {
@@ -49,7 +50,8 @@ const std::atomic<bool>& DrapeauInterruption();
 void InstalleInterruption();
 ControlePhase ControleTerminal(const char* libelle);
 
-// Prints the stop message of a composition that did not finish.
-void SignaleArretComposition(const BilanComposition& bilan, uint64_t essais, int nbDonnes, Langue langue);
+// Deals the sample of a prepared study, with Ctrl-C and the progress bar.
+// When dealing stops early it prints why, sets `statut` (3) and returns false.
+bool ComposeEchantillon(const OptionsEtude& options, StockDonnes& stock, BilanComposition& bilan, int& statut);
 
 }  // namespace tirvalde::cli
