@@ -22,6 +22,7 @@ TListeSDM::TListeSDM(const OptionsSolveur& options)
     : T_(TablesS()),
       Options(options),
       AreneTT(options.LimiteArene),
+      IndexTT(size_t{1} << BitsIndexTT, nullptr),
       HistoriqueEntame(4 * 4 * 13 * 12, 0),
       MemoireSecond(4 * 13 * 8192, 13),
       Motifs(4 * 8192, 0),
@@ -203,15 +204,12 @@ void TListeSDM::InitMemoires() {
   CoupTueurCouleur.fill(-1);
   CoupTueurRang.fill(-1);
   if (Options.OrdreCoups) InitOrdre();
-  for (auto& r : RacinesTT)
-    for (auto& t : r) t = nullptr;
 }
 
 void TListeSDM::FinDonne() {
   OctetsTableMax = std::max(OctetsTableMax, AreneTT.OctetsUtilises());
+  if (AreneTT.OctetsUtilises() > 0) std::fill(IndexTT.begin(), IndexTT.end(), nullptr);
   AreneTT.Reinitialise();
-  for (auto& r : RacinesTT)
-    for (auto& t : r) t = nullptr;
 }
 
 }  // namespace tirvalde

@@ -213,8 +213,15 @@ class TListeSDM {
   TNoeud* Racine = nullptr;
   uint64_t NoeudsCrees = 0;
 
-  // Transposition table: one ordered tree per player on lead and trick.
-  struct TPositionTT* RacinesTT[5][13]{};
+  // Transposition table: a hash index of the positions, by player on lead,
+  // trick and suit lengths; the buckets are cleared at the end of each deal.
+  static constexpr int BitsIndexTT = 17;
+  std::vector<struct TPositionTT*> IndexTT;  // 2^BitsIndexTT buckets
+  size_t CaseTT(int L, int t, uint64_t cle) const {
+    const uint64_t h = (cle ^ (uint64_t(L) << 56) ^ (uint64_t(t) << 48)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h >> (64 - BitsIndexTT));
+  }
+  const struct TPositionTT* TrouvePositionTT(int L, int t, uint64_t cle) const;
   Arene AreneTT;
 
   // Ordering memories.

@@ -32,19 +32,28 @@ int TListeSDM::RangsRelatifsTT(const TNoeud* N, int s) const {
   return b >= 13 ? 0 : T_.NbCartes(Restantes[s][Pli] & T_.MasqueHaut(b));
 }
 
+const TPositionTT* TListeSDM::TrouvePositionTT(int L, int t, uint64_t cle) const {
+  const TPositionTT* e = IndexTT[CaseTT(L, t, cle)];
+  while (e && !(e->Cle == cle && e->Meneur == L && e->Pli == t)) e = e->Suivante;
+  return e;
+}
+
 // N completes trick Pli and was searched (or settled by a quick-trick count).
 void TListeSDM::StockeTT(TNoeud* N) {
   const int L = N->MainSuivante;
   assert(L >= 1 && L <= 4 && Pli >= 1 && Pli <= 12);
-  TPositionTT** place = &RacinesTT[L][Pli];
-  while (*place && (*place)->Cle != Cle) place = Cle < (*place)->Cle ? &(*place)->Gauche : &(*place)->Droite;
-  if (!*place) {
-    TPositionTT* e = NouveauTT<TPositionTT>();
+  TPositionTT* e = const_cast<TPositionTT*>(TrouvePositionTT(L, Pli, Cle));
+  if (!e) {
+    e = NouveauTT<TPositionTT>();
     e->Cle = Cle;
-    *place = e;
+    e->Meneur = static_cast<uint8_t>(L);
+    e->Pli = static_cast<uint8_t>(Pli);
+    TPositionTT*& tete = IndexTT[CaseTT(L, Pli, Cle)];
+    e->Suivante = tete;
+    tete = e;
   }
   std::array<uint8_t, 4> k{};
-  TMotifTT** liste = &(*place)->Tete;
+  TMotifTT** liste = &e->Tete;
   TMotifTT* r = nullptr;
   for (int s = 4; s >= 1; --s) {
     k[s - 1] = static_cast<uint8_t>(RangsRelatifsTT(N, s));
@@ -99,8 +108,7 @@ void TListeSDM::ChercheTT(TNoeud* N) {
 // it for the current target, or nullptr.
 const TBornesTT* TListeSDM::TrouveBornes(int L, int faits, uint64_t cle,
                                         const std::array<std::array<uint32_t, 14>, 5>& restantes, int t) const {
-  const TPositionTT* e = RacinesTT[L][t];
-  while (e && e->Cle != cle) e = cle < e->Cle ? e->Gauche : e->Droite;
+  const TPositionTT* e = TrouvePositionTT(L, t, cle);
   if (!e) return nullptr;
   std::array<uint32_t, 5> motifs{};
   for (int s = 1; s <= 4; ++s) motifs[s] = Motif(s, restantes[s][t]);

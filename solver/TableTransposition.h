@@ -36,12 +36,14 @@ struct TMotifTT {
   TBornesTT* Bornes = nullptr;  // clubs level only
 };
 
-// One node of a tree ordered by key (smaller keys to the left).
+// One position: player on lead, tricks played and suit lengths (Cle).
+// Positions are found through a hash index; those of one bucket are chained.
 struct TPositionTT {
   uint64_t Cle = 0;
-  TMotifTT* Tete = nullptr;  // pattern list of spades
-  TPositionTT* Gauche = nullptr;
-  TPositionTT* Droite = nullptr;
+  TMotifTT* Tete = nullptr;       // pattern list of spades
+  TPositionTT* Suivante = nullptr;  // next position of the same bucket
+  uint8_t Meneur = 0;
+  uint8_t Pli = 0;
 };
 
 }  // namespace tirvalde
