@@ -111,8 +111,9 @@ void TListeSDM::TestLeveesSuresEntame(TNoeud* N) {
 // the leader holds the highest card of the suit led, X's side wins the trick.
 // In notrump X then keeps the lead: his further top cards of the suit led and
 // his top cards of the other suits are tricks too (cards the others drop on
-// this trick only make his cards higher).  In a trump contract only the
-// current trick is counted, and only when the leader's partner cannot ruff.
+// this trick only make his cards higher).  In a trump contract the current
+// trick counts when the leader's partner cannot ruff, and X's top trumps
+// count too when X is sure to keep the lead.
 void TListeSDM::TestApresEntame(TNoeud* C) {
   if (!Options.CoupuresApresEntame) return;
   // When the search starts inside a trick, the cards of that trick are fixed:
@@ -138,9 +139,30 @@ void TListeSDM::TestApresEntame(TNoeud* C) {
       }
     }
   } else {
-    if (d != Atout && Mains[P][d] == 0 && Mains[P][Atout] != 0) return;
+    const int T = Atout;
+    if (d != T && Mains[P][d] == 0 && Mains[P][T] != 0) return;
     q = 1;
     rangs[d] = static_cast<int8_t>(T_.PlusHaute(o));
+    // X keeps the lead when his partner need not win the trick: he follows
+    // suit, or holds a card that is neither of the suit led nor a trump.
+    const int Y = Partenaire[X];
+    bool libre = Mains[Y][d] != 0;
+    for (int s = 1; s <= 4 && !libre; ++s) libre = s != d && s != T && Mains[Y][s] != 0;
+    if (libre) {
+      // Then X's top trumps are tricks too (on a trump lead, his top trump
+      // wins this very trick).
+      if (d == T) {
+        const int k = Maitresses(X, T, o);
+        q = k;
+        rangs[T] = static_cast<int8_t>(T_.NiemeCarte(k, o));
+      } else {
+        const int k = Maitresses(X, T, Restantes[T][Pli]);
+        if (k > 0) {
+          q += k;
+          rangs[T] = static_cast<int8_t>(T_.NiemeCarte(k, Restantes[T][Pli]));
+        }
+      }
+    }
   }
   DecideCoupure(C, X, q, C->Pere->PlisFaits, Pli - 1, rangs);
 }

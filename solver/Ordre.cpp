@@ -110,6 +110,9 @@ int TListeSDM::PoidsSuite(const TCoup& m, int position) const {
       w = (maitre ? 300 : 500) - c + L;
     else
       w = -200 - c;
+    // With a trump in hand, ruffing comes first unless partner holds the trick.
+    if (Atout != 0 && Mains[J][Atout] != 0 && !(partenaireGagne && !(menaceAdverse && menace > meilleur)))
+      w -= 600;
     return w + (tueur ? 100 : 0);
   }
   if (valeur > meilleur) {
