@@ -104,7 +104,7 @@ int TListeSDM::PoidsSuite(const TCoup& m, int position) const {
   if (d != entame && d != Atout) {
     // A discard: from a long suit, its lowest run first, never a winner.
     const uint32_t h = Mains[J][d];
-    const int L = 16 * T_.NbCartes(h);
+    const int L = 64 * T_.NbCartes(h);
     const bool maitre = Detenteur(d, Restantes[d][Pli]) == J;
     if (m.RangBas == T_.PlusBasse(h))
       w = (maitre ? 300 : 500) - c + L;
@@ -112,7 +112,7 @@ int TListeSDM::PoidsSuite(const TCoup& m, int position) const {
       w = -200 - c;
     // With a trump in hand, ruffing comes first unless partner holds the trick.
     if (Atout != 0 && Mains[J][Atout] != 0 && !(partenaireGagne && !(menaceAdverse && menace > meilleur)))
-      w -= 600;
+      w -= 1400;
     return w + (tueur ? 100 : 0);
   }
   if (valeur > meilleur) {
@@ -122,7 +122,7 @@ int TListeSDM::PoidsSuite(const TCoup& m, int position) const {
     else if (!(menaceAdverse && menace > valeur))
       w = 150 - c;  // wins whatever comes after: the cheapest such card first
     else
-      w = 40 + c - (d == Atout && entame != Atout ? 50 : 0);
+      w = (position == 2 ? -c : 40 + c) - (d == Atout && entame != Atout ? 50 : 0);
   } else {
     w = -c;
   }
@@ -142,7 +142,7 @@ void TListeSDM::OrdonneCoups(TNoeud* N, int n) {
       // position in this player's favour ends the node at once: try it first.
       const int camp = DuCampEntameur(Joueur) ? 1 : 0;
       for (int i = 0; i < n; ++i)
-        if (ResultatTTCoup(coups[i]) == camp) coups[i].Poids += 1000;
+        { const int r = ResultatTTCoup(coups[i]); if (r == camp) coups[i].Poids += 1000; else if (r >= 0) coups[i].Poids -= 1000; }
     }
   }
   // Stable insertion sort by decreasing weight.
