@@ -30,7 +30,7 @@ void TListeSDM::PrioritesEntame() {
     int r = 0;
     if (Atout != 0 && s != Atout &&
         ((Mains[G][s] == 0 && Mains[G][Atout] != 0) || (Mains[D][s] == 0 && Mains[D][Atout] != 0)))
-      r = -10;
+      r = -40;
     const int nG = T_.NbCartes(Mains[G][s]), nD = T_.NbCartes(Mains[D][s]);
     const int g = nG ? 4 * nG : cartesRestantes + 4;
     const int e = nD ? 4 * nD : cartesRestantes + 4;
@@ -46,7 +46,7 @@ int TListeSDM::PoidsEntame(const TCoup& m) const {
     return 200 + (HistoriqueEntame[Historique(J, d, c)] == Cle ? 80 : 0);
   const uint32_t R = Restantes[d][Pli];
   const int k1 = T_.PlusHaute(R), k2 = T_.NiemeCarte(2, R);
-  const int P0 = PrioriteEntame[d];
+  const int P0 = PrioriteEntame[d] * 4;
   const uint32_t M = Mains[J][d], Pm = Mains[P][d], Gm = Mains[G][d], Dm = Mains[D][d];
   const int nP = T_.NbCartes(Pm), nM = T_.NbCartes(M);
   auto tient = [](uint32_t h, int k) { return k < 13 && (h & (1u << k)); };
