@@ -160,6 +160,9 @@ class TListeSDM {
   void PrioritesEntame();
   int PoidsEntame(const TCoup& m) const;
   int PoidsSuite(const TCoup& m, int position) const;
+  bool EntameDangereuse(int d, int c, uint32_t R) const;
+  int PoidsEntameSansAtout(const TCoup& m) const;
+  int PoidsSuiteSansAtout(const TCoup& m, int position) const;
   size_t Historique(int j, int s, int r) const {
     return ((static_cast<size_t>(j - 1) * 4 + (s - 1)) * 13 + r) * 12 + (Pli - 1);
   }

@@ -1,0 +1,279 @@
+// Ordering weights in notrump: card-play knowledge that puts the likely best
+// card first.  Lead: cash winners, lead towards partner's honours, lead from
+// sequences, avoid leads that give a trick away.  Second hand low, cover an
+// honour when it promotes a card.  Third hand high, unblock.  Fourth hand
+// wins as cheaply as possible.  Discards from long suits, keeping winners.
+#include <algorithm>
+
+#include "solver/SolveurDM.h"
+
+namespace tirvalde {
+
+namespace {
+
+// Second highest card of a holding, -1 when it has fewer than two.
+int Deuxieme(const TablesSolveur& T, uint32_t h) {
+  const int r = T.NiemeCarte(2, h);
+  return r == 13 ? -1 : r;
+}
+
+bool Tient(uint32_t h, int k) { return k < 13 && (h & (1u << k)); }
+
+uint32_t Bit(int r) { return r >= 0 && r < 13 ? 1u << r : 0; }
+
+// Number of cards of h ranking at or above k.
+int AuDessus(const TablesSolveur& T, uint32_t h, int k) { return k < 0 ? T.NbCartes(h) : T.NbCartes(h & T.MasqueHaut(k)); }
+
+}  // namespace
+
+// A lead of c in d judged bad: it gives the opponents a trick they would not
+// take otherwise.
+bool TListeSDM::EntameDangereuse(int d, int c, uint32_t R) const {
+  const int J = Joueur, G = Suivant[J], P = Partenaire[J], D = Precedent[J];
+  const uint32_t M = Mains[J][d], Pm = Mains[P][d], Gm = Mains[G][d], Dm = Mains[D][d];
+  const int nM = T_.NbCartes(M), nP = T_.NbCartes(Pm), nG = T_.NbCartes(Gm), nD = T_.NbCartes(Dm);
+  const int k1 = T_.NiemeCarte(1, R), k2 = T_.NiemeCarte(2, R), k3 = T_.NiemeCarte(3, R), k4 = T_.NiemeCarte(4, R);
+  (void)nM;
+  const int place = T_.RangRelatif(c, R);
+  if (Tient(M, k1)) {
+    if (Tient(Dm, k2) && Tient(M, k3) && nD >= 2 && nP >= 1) return true;
+    return M > 4608 && Pm > 2048 && Dm > 1280 && c > 8;
+  }
+  if (Tient(Pm, k1)) {
+    if (Tient(M, k2) && Tient(M, k4) && Tient(Dm, k3) && nD >= 3 && place == 2) return true;
+    return Tient(Gm, k2) && Tient(M, k3) && Tient(M, k4) && nP != 1 && nG != 1 && place > 4;
+  }
+  const int bas = T_.PlusBasse(M);
+  const uint32_t B = (c > bas + 1) ? T_.Entre(c, bas) : 0;
+  if (((Gm | Dm) & B) && (T_.PlusBasse(Gm) > c || T_.PlusBasse(Dm) > c)) return true;
+  const int hautPc = std::max<int>(T_.PlusHaute(Pm), c);
+  const uint32_t dessusD = Dm & T_.MasqueHaut(hautPc);
+  if (Dm > (Bit(T_.PlusHaute(Pm)) | Bit(c)) && ((Gm >> (c + 1)) == 0 || nG > 1) && dessusD &&
+      T_.PlusBasse(dessusD) < T_.PlusHaute(M))
+    return true;
+  if (Pm && c < T_.PlusBasse(Pm) && ((Gm | Dm) & B)) return true;
+  const uint32_t qt8 = Bit(10) | Bit(8) | Bit(6);
+  if ((M & qt8) == qt8 && (((Gm & (Bit(12) | Bit(9) | Bit(7))) == (Bit(12) | Bit(9) | Bit(7))) ||
+                           ((Gm & (Bit(11) | Bit(9) | Bit(7))) == (Bit(11) | Bit(9) | Bit(7)))))
+    return true;
+  return false;
+}
+
+int TListeSDM::PoidsEntameSansAtout(const TCoup& m) const {
+  const int J = Joueur, G = Suivant[J], P = Partenaire[J], D = Precedent[J];
+  const int d = m.Couleur, c = m.RangHaut;
+  const uint32_t R = Restantes[d][Pli];
+  const uint32_t M = Mains[J][d], Pm = Mains[P][d], Gm = Mains[G][d], Dm = Mains[D][d];
+  const int nM = T_.NbCartes(M), nP = T_.NbCartes(Pm), nG = T_.NbCartes(Gm), nD = T_.NbCartes(Dm);
+  const int k1 = T_.NiemeCarte(1, R), k2 = T_.NiemeCarte(2, R), k3 = T_.NiemeCarte(3, R), k4 = T_.NiemeCarte(4, R),
+            k5 = T_.NiemeCarte(5, R);
+  const int P0 = PrioriteEntame[d];
+  const int maxPM = std::max(nP, nM), maxDG = std::max(nD, nG);
+  int w;
+  if (CoupTueurCouleur[Profondeur] == d && CoupTueurRang[Profondeur] == c) {
+    w = 200;
+  } else if (EntameDangereuse(d, c, R)) {
+    w = P0 - 100 - c;
+  } else if (Tient(M, k1)) {
+    if (c == k1) {
+      if (!Tient(M, k2)) {
+        if (!Tient(Pm, k2) || nP == 1)
+          w = ((Tient(Gm, k2) && nG == 1) || (Tient(Dm, k2) && nD == 1)) ? P0 + 50 - c
+              : maxDG < 3                                                 ? P0 + 30 - c
+                                                                          : P0 - c;
+        else
+          w = (Tient(Dm, k3) && nD >= 2) ? P0 + 30 - c : P0 + 50 - c;
+      } else {
+        w = P0 + 50 - c;
+      }
+    } else {
+      if (((Gm | Dm) >> (c + 1)) == 0) w = P0 + 50 - c;
+      else if (Tient(Pm, k2) && Tient(Pm, k4) && Tient(Gm, k3) && maxPM > 2) w = P0 + 60 - c;
+      else if (Pm > (Gm | Dm)) w = P0 + 50 - c;
+      else if (Tient(Gm, k2) && nG >= 2 && Tient(Pm, k3) && nP >= 2) w = P0 + 40 - c;
+      else if (Pm > Dm) w = P0 + 10 - c;
+      else w = P0 - c;
+    }
+  } else if (Pm > (Gm | Dm)) {
+    if (nM < 2) {
+      if (nP < 2) w = P0 - c;
+      else if (Tient(Pm, k2) && nP >= 3 && Tient(M, k3)) w = P0 + 55 + c;
+      else if (Tient(M, k2)) w = P0 + 35 + c;
+      else if (Tient(Gm, k2) && Tient(Pm, k3)) w = P0 + 25 + c;
+      else w = P0 + 10 + c;
+    } else if ((Tient(Gm, k2) && Tient(Pm, k3)) || Tient(M, k2)) {
+      w = P0 + 50 - c;
+    } else if (Tient(Pm, k2)) {
+      const int pnD = nD > 0 ? T_.NiemeCarte(nD, Pm) : 13;
+      const bool bas = !Tient(M, k4) || !Tient(Gm, k3) || nG == 1 || nP <= 2 ||
+                       (nP >= nD && pnD <= T_.PlusHaute(Dm) && !((M & ~Bit(T_.PlusHaute(M))) > Dm));
+      w = bas ? P0 + 50 - c : P0 + 50 + c;
+    } else {
+      w = (Tient(M, k3) && nM >= 3 && Tient(Pm, k5) && Tient(Gm, k2) && Tient(Gm, k4)) ? P0 + 60 - c : P0 - c;
+    }
+  } else {
+    const uint32_t camp = M | Pm, adverses = Gm | Dm;
+    auto tous = [](uint32_t h, std::initializer_list<int> rangs) {
+      for (int r : rangs)
+        if (!(h & (1u << r))) return false;
+      return true;
+    };
+    const int haut = Detenteur(d, R);
+    if (tous(camp, {11, 10, 9, 8}) && maxPM > 3) w = P0 + 80 - c;
+    else if (tous(camp, {10, 9, 8, 7}) && maxPM > 3) w = P0 + 80 - c;
+    else if (tous(Pm, {11, 9, 8}) && Tient(Gm, 10)) w = P0 + 60 - c;
+    else if (tous(Pm, {11, 9}) && tous(Gm, {12, 10}) && nP > 2) w = P0 + 80 - c;
+    else if (tous(Pm, {11, 9}) && Tient(Gm, 10) && nP > 3) w = P0 + 80 - c;
+    else if (tous(camp, {11, 10, 9}) && maxPM > 2) w = P0 + 60 - c;
+    else if (tous(camp, {10, 9, 8}) && maxPM > 2) w = tous(adverses, {12, 11}) ? P0 + 30 - c : P0 + 70 - c;
+    else if (((Tient(M, k2) && nM > 1) || (Tient(Pm, k2) && nP > 1)) &&
+             ((haut == G && nG == 1) || (haut == D && nD == 1)))
+      w = P0 + 50 - c;
+    else if (m.Sequence == 1) w = P0 + 30 + 2 * nM - c;
+    else if (((Tient(M, k2) && Tient(Pm, k3)) || (Tient(M, k3) && Tient(Pm, k2))) && maxPM > 1) w = P0 + 40 - c;
+    else if (Tient(Pm, k2) && Tient(Gm, k1)) w = nP < 2 ? P0 + 10 - c : P0 + 30 - c;
+    else if (Tient(M, k2) && Tient(Pm, k3) && nP >= 2 && Tient(Gm, k1)) w = P0 + 30 - c;
+    else if (maxDG + 1 < maxPM) w = P0 + 20 - c;
+    else if (Tient(M, k2) && Tient(Dm, k1) && Tient(Dm, k3) && nM >= 2) w = P0 - 35 - c;
+    else if (maxPM < maxDG) w = P0 - 20 - c;
+    else w = P0 - c;
+  }
+  if (HistoriqueEntame[Historique(J, d, c)] == Cle) w += 80;
+  return w;
+}
+
+// A card that does not lead, in notrump.
+int TListeSDM::PoidsSuiteSansAtout(const TCoup& m, int position) const {
+  const int J = Joueur, d = m.Couleur, c = m.RangHaut, b = m.RangBas;
+  const bool tueur = CoupTueurCouleur[Profondeur] == d && CoupTueurRang[Profondeur] == c;
+  const int entame = CouleurEntamee[Pli];
+  if (d != entame) {
+    const uint32_t h = Mains[J][d];
+    const int L = 64 * T_.NbCartes(h);
+    int w;
+    if (b == T_.PlusBasse(h)) w = 500 - c + L;
+    else if (c == T_.PlusHaute(h) && b == c) w = 400 - c + L;
+    else w = position == 4 ? c - 200 : -200 - c;
+    return w + (position > 2 && tueur ? 200 : 0);
+  }
+  const int premier = Profondeur - position + 1;
+  const int p1 = Suivant[Precedent[Joueur]];  // placeholder, replaced below
+  (void)p1;
+  // Players by position in the trick.
+  int joueurs[5];
+  joueurs[position] = J;
+  for (int k = position - 1; k >= 1; --k) joueurs[k] = Precedent[joueurs[k + 1]];
+  for (int k = position + 1; k <= 4; ++k) joueurs[k] = Suivant[joueurs[k - 1]];
+  uint32_t H[5], C[5] = {0, 0, 0, 0, 0};
+  int len[5];
+  for (int k = 1; k <= 4; ++k) {
+    H[k] = Mains[joueurs[k]][d];
+    len[k] = T_.NbCartes(H[k]);
+  }
+  for (int k = 1; k < position; ++k)
+    if (CouleurJouee[premier + k - 1] == entame) C[k] = Bit(ValeurCarte[premier + k - 1] & 15);
+  C[position] = Bit(c);
+  const int mene = ValeurCarte[premier] & 15;  // rank of the card led
+  const uint32_t R = Restantes[d][Pli];
+  const int k1 = T_.NiemeCarte(1, R), k2 = T_.NiemeCarte(2, R), k3 = T_.NiemeCarte(3, R);
+  const uint32_t C1 = C[1];
+
+  if (position == 2) {
+    if (MemoireSecond[Memoire2(d, mene, R)] == c) return 200;
+    if ((H[2] >> (mene + 1)) == 0) return -c;
+    const uint32_t H3C1 = H[3] | C1;
+    const uint32_t H2moins = H[2] & ~Bit(c);
+    if (H[4] > H3C1 && H[2] > H[3]) {
+      if (len[4] == 1 || (len[4] == 2 && Bit(T_.PlusBasse(H[4])) > H3C1)) return 30 - c;
+      if (H[4] > H[2]) return C[2] > H3C1 ? 60 - c : 30 - c;
+      if (C[2] > H3C1) return 30 - c;
+      const int s3 = Deuxieme(T_, H[3]);
+      if (c > mene && s3 >= 0 && s3 < c && s3 > T_.PlusBasse(H[4])) return 60 - c;
+      return 30 - c;
+    }
+    if (H[4] > H3C1) {
+      if (c > mene) return (len[3] == 1 || len[4] == 1) ? -c : 60 - c;
+      return 40 - c;
+    }
+    if (H[2] > H[3]) {
+      const bool k23 = (Tient(C1 | H[1], k2) && Tient(H[3], k3)) || (Tient(C1 | H[1], k3) && Tient(H[3], k2));
+      const uint32_t H3sans = H[3] & ~Bit(T_.PlusHaute(H[3]));
+      if (k23 && len[3] >= 2 && len[2] > len[1] && H[4] > (H3sans | C1)) return 60 - c;
+      if (C[2] > H3C1) {
+        if (len[3] == 1) return 60 - c;
+        if (!Tient(H[3], k2) || !(Deuxieme(T_, H[1]) > Deuxieme(T_, H2moins)) || !(H[4] > C1) ||
+            !(T_.PlusHaute(H[4]) > Deuxieme(T_, H[3])))
+          return 60 - c;
+        return 30 - c;
+      }
+      if (c > mene) {
+        if (H[4] > H[3]) return (len[4] == 1 && C[2] > H[4]) ? 20 - c : 50 - c;
+        return 30 - c;
+      }
+      return 30 - c;
+    }
+    if (len[3] == 1) return -c;
+    const bool U = c > mene, V = U && H2moins > H[1];
+    const uint32_t H3p = H[3] & ~Bit(T_.PlusHaute(H[3]));
+    const bool sousH4 = mene < T_.PlusHaute(H[4]);
+    if (len[3] < len[2]) {
+      if (sousH4) {
+        if (H[4] > H3p) return U ? 30 - c : 60 - c;
+        return V ? 40 + c : U ? 30 - c : 60 - c;
+      }
+      return V ? 40 + c : 30 - c;
+    }
+    if (sousH4) return U ? 30 - c : 60 - c;
+    if (H[4] > H3p || H[2] > H3p) return U ? 60 - c : 30 - c;
+    return V ? 60 - c : 30 - c;
+  }
+
+  if (position == 3) {
+    const uint32_t C2 = C[2];
+    if (!(C2 > C1)) {
+      if ((H[4] >> (mene + 1)) == 0) {
+        if ((H[3] >> (mene + 1)) != 0 && len[1] == 0 && c > mene &&
+            AuDessus(T_, H[3] & ~Bit(c), T_.PlusHaute(H[2])) >= len[2] &&
+            AuDessus(T_, H[3] & ~Bit(c), T_.PlusHaute(H[4] & ~Bit(T_.PlusBasse(H[4])))) >= len[4] - 1)
+          return 160 - c;
+        if (Tient(H[3], k1) && T_.PlusHaute(C2 | H[2] | H[4]) < T_.PlusBasse(H[3]) && len[3] < len[1] &&
+            c == T_.PlusHaute(H[3]))
+          return 160 - c;
+        return 130 - c;
+      }
+      if (H[3] > H[4]) return C[3] > H[4] ? 160 - c : 130 - c;
+      if (len[4] == 1) return 160 - c;
+      return 130 - c;
+    }
+    if (H[3] > (H[4] | C2)) return C[3] > (H[4] | C2) ? 160 - c : C[3] > C2 ? 150 - c : 130 - c;
+    if ((H[3] >> (T_.PlusHaute(C2) + 1)) != 0) {
+      if (len[4] == 1 || T_.PlusHaute(H[3]) < T_.PlusBasse(H[4])) return 130 - c;
+      const uint32_t W = H[4] & ~Bit(T_.PlusHaute(H[4]));
+      if ((W < H[1] || static_cast<int>(T_.PlusHaute(W)) < Deuxieme(T_, H[3])) && W < H[3])
+        return (C[3] > C2 && C[3] > W) ? 160 - c : 130 - c;
+      return C[3] > C2 ? 160 - c : 130 - c;
+    }
+    if (len[3] == 2 && T_.PlusHaute(H[2] | H[4]) < T_.PlusBasse(H[3]) && T_.PlusBasse(H[1]) < T_.PlusBasse(H[3]) &&
+        T_.PlusBasse(H[3]) < T_.PlusHaute(H[1]))
+      return 130 + c;
+    return 130 - c;
+  }
+
+  // Fourth hand.
+  const uint32_t C2 = C[2], C3 = C[3];
+  if (C2 > C1 && C2 > C3) {
+    const uint32_t autres = H[4] & ~Bit(c);
+    if ((H[4] > C2) && len[2] == 0 && C[4] > C2 && AuDessus(T_, autres, T_.PlusHaute(H[3])) >= len[3] &&
+        AuDessus(T_, autres, T_.PlusHaute(H[1])) >= len[1])
+      return 150 - c;
+    if (Tient(H[4], k1) && T_.PlusHaute(H[1] | H[3]) < T_.PlusBasse(H[4]) && len[4] < len[2] &&
+        c == T_.PlusHaute(H[4]))
+      return 150 - c;
+    if (!(H[4] > C2) && len[1] < 2 && len[3] < 2 && Tient(H[4], k1) && Tient(H[4], k2)) return 150 - c;
+    return 100 - c;
+  }
+  if (H[4] > (C1 | C3)) return C[4] > (C1 | C3) ? 150 - c : 100 - c;
+  return 100 - c;
+}
+
+}  // namespace tirvalde
