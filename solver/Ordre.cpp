@@ -133,11 +133,14 @@ void TListeSDM::OrdonneCoups(TNoeud* N, int n) {
   TCoup* coups = N->Coups.data();
   if (PositionPli == 1) {
     PrioritesEntame();
-    for (int i = 0; i < n; ++i) coups[i].Poids += Atout == 0 ? PoidsEntameSansAtout(coups[i]) : PoidsEntame(coups[i]);
+    for (int i = 0; i < n; ++i)
+      coups[i].Poids += Atout == 0 ? PoidsEntameSansAtout(coups[i])
+                                   : PoidsEntameAtout(coups[i], coups[i + 1].Couleur != coups[i].Couleur);
   } else {
     const int position = PositionPli == 0 ? 4 : PositionPli;
     for (int i = 0; i < n; ++i)
-      coups[i].Poids += Atout == 0 ? PoidsSuiteSansAtout(coups[i], position) : PoidsSuite(coups[i], position);
+      coups[i].Poids += Atout == 0 ? PoidsSuiteSansAtout(coups[i], position)
+                                   : PoidsSuiteAtout(coups[i], position, coups[i + 1].Couleur != coups[i].Couleur);
     if (position == 4 && Options.TableTransposition && Profondeur < ProfondeurMax) {
       // A last card of the trick after which stored bounds already settle the
       // position in this player's favour ends the node at once: try it first.

@@ -142,6 +142,157 @@ int TListeSDM::PoidsEntameSansAtout(const TCoup& m) const {
   return w;
 }
 
+// The trick so far, by position (1 = the player who led): holdings in the
+// suit led and in trumps, and the cards played (as one-card sets; a card that
+// neither follows nor ruffs is an empty set).
+void TListeSDM::TraitsDuPli(int position, int c, int d, TraitsPli& t) const {
+  const int premier = Profondeur - position + 1;
+  const int entame = CouleurEntamee[Pli];
+  int joueurs[5];
+  joueurs[position] = Joueur;
+  for (int k = position - 1; k >= 1; --k) joueurs[k] = Precedent[joueurs[k + 1]];
+  for (int k = position + 1; k <= 4; ++k) joueurs[k] = Suivant[joueurs[k - 1]];
+  for (int k = 1; k <= 4; ++k) {
+    t.H[k] = Mains[joueurs[k]][entame];
+    t.len[k] = T_.NbCartes(t.H[k]);
+    t.Tr[k] = Atout ? Mains[joueurs[k]][Atout] : 0;
+    t.lenT[k] = T_.NbCartes(t.Tr[k]);
+    t.C[k] = 0;
+    t.S[k] = 0;
+  }
+  for (int k = 1; k < position; ++k) {
+    const int s = CouleurJouee[premier + k - 1];
+    if (s == entame || (Atout && s == Atout)) {
+      t.S[k] = s;
+      t.C[k] = Bit(ValeurCarte[premier + k - 1] & 15);
+    }
+  }
+  t.S[position] = d == entame || (Atout && d == Atout) ? d : 0;
+  t.C[position] = Bit(c);
+  t.mene = ValeurCarte[premier] & 15;
+  t.entame = entame;
+}
+
+// Second hand following suit; `atout` selects the trump-contract variant.
+int TListeSDM::SecondeMain(const TraitsPli& t, int c, int d, bool atout) const {
+  const uint32_t* H = t.H;
+  const int* len = t.len;
+  const uint32_t C1 = t.C[1], C2 = t.C[2];
+  const int mene = t.mene;
+  const uint32_t R = Restantes[d][Pli];
+  const int k2 = T_.NiemeCarte(2, R), k3 = T_.NiemeCarte(3, R);
+  if (MemoireSecond[Memoire2(d, mene, R)] == c) return 200;
+  if ((H[2] >> (mene + 1)) == 0) return -c;
+  const uint32_t H3C1 = H[3] | C1;
+  const uint32_t H2moins = H[2] & ~Bit(c);
+  if (H[4] > H3C1 && H[2] > H[3]) {
+    if (len[4] == 1 || (len[4] == 2 && Bit(T_.PlusBasse(H[4])) > H3C1)) return 30 - c;
+    if (H[4] > H[2]) return atout ? 30 - c : C2 > H3C1 ? 60 - c : 30 - c;
+    if (C2 > H3C1) return 30 - c;
+    const int s3 = Deuxieme(T_, H[3]);
+    if (c > mene && s3 >= 0 && s3 < c && s3 > T_.PlusBasse(H[4])) return 60 - c;
+    return 30 - c;
+  }
+  if (H[4] > H3C1) {
+    if (c > mene) return (len[3] == 1 || len[4] == 1) ? -c : 60 - c;
+    return 40 - c;
+  }
+  if (H[2] > H[3]) {
+    const uint32_t H3sans = H[3] & ~Bit(T_.PlusHaute(H[3]));
+    if (atout) {
+      const uint32_t roiDame = Bit(11) | Bit(10);
+      if ((H[1] & roiDame) && (H[3] & roiDame) && len[3] >= 2 && len[2] > len[1] && H[4] > 512) return 30 - c;
+    } else {
+      const bool k23 = (Tient(C1 | H[1], k2) && Tient(H[3], k3)) || (Tient(C1 | H[1], k3) && Tient(H[3], k2));
+      if (k23 && len[3] >= 2 && len[2] > len[1] && H[4] > (H3sans | C1)) return 60 - c;
+    }
+    if (C2 > H3C1) {
+      if (len[3] == 1 || (atout && len[4] == 1 && t.Tr[4] != 0)) return 60 - c;
+      if (!Tient(H[3], k2) || !(Deuxieme(T_, H[1]) > Deuxieme(T_, H2moins)) || !(H[4] > C1) ||
+          !(T_.PlusHaute(H[4]) > Deuxieme(T_, H[3])))
+        return 60 - c;
+      return 30 - c;
+    }
+    if (c > mene) {
+      if (H[4] > H[3]) return (len[4] == 1 && C2 > H[4]) ? 20 - c : 50 - c;
+      return 30 - c;
+    }
+    return 30 - c;
+  }
+  if (len[3] == 1) return -c;
+  const bool U = c > mene, V = U && H2moins > H[1];
+  const uint32_t H3p = H[3] & ~Bit(T_.PlusHaute(H[3]));
+  const bool sousH4 = mene < T_.PlusHaute(H[4]);
+  if (len[3] < len[2]) {
+    if (sousH4) {
+      if (H[4] > H3p) return U ? 30 - c : 60 - c;
+      return V ? 40 + c : U ? 30 - c : 60 - c;
+    }
+    return V ? 40 + c : 30 - c;
+  }
+  if (sousH4) return U ? 30 - c : 60 - c;
+  if (H[4] > H3p || H[2] > H3p) return U ? 60 - c : 30 - c;
+  return V ? 60 - c : 30 - c;
+}
+
+// Third hand following suit (his partner led).
+int TListeSDM::TroisiemeMain(const TraitsPli& t, int c, int d) const {
+  const uint32_t* H = t.H;
+  const int* len = t.len;
+  const uint32_t C2 = t.C[2], C3 = t.C[3];
+  const int mene = t.mene;
+  const int k1 = T_.NiemeCarte(1, Restantes[d][Pli]);
+  if (!(C2 > t.C[1])) {
+    if ((H[4] >> (mene + 1)) == 0) {
+      if ((H[3] >> (mene + 1)) != 0 && len[1] == 0 && c > mene &&
+          AuDessus(T_, H[3] & ~Bit(c), T_.PlusHaute(H[2])) >= len[2] &&
+          AuDessus(T_, H[3] & ~Bit(c), T_.PlusHaute(H[4] & ~Bit(T_.PlusBasse(H[4])))) >= len[4] - 1)
+        return 160 - c;
+      if (Tient(H[3], k1) && T_.PlusHaute(C2 | H[2] | H[4]) < T_.PlusBasse(H[3]) && len[3] < len[1] &&
+          c == T_.PlusHaute(H[3]))
+        return 160 - c;
+      return 130 - c;
+    }
+    if (H[3] > H[4]) return C3 > H[4] ? 160 - c : 130 - c;
+    if (len[4] == 1) return 160 - c;
+    return 130 - c;
+  }
+  if (H[3] > (H[4] | C2)) return C3 > (H[4] | C2) ? 160 - c : C3 > C2 ? 150 - c : 130 - c;
+  if ((H[3] >> (T_.PlusHaute(C2) + 1)) != 0) {
+    if (len[4] == 1 || T_.PlusHaute(H[3]) < T_.PlusBasse(H[4])) return 130 - c;
+    const uint32_t W = H[4] & ~Bit(T_.PlusHaute(H[4]));
+    if ((W < H[1] || static_cast<int>(T_.PlusHaute(W)) < Deuxieme(T_, H[3])) && W < H[3])
+      return (C3 > C2 && C3 > W) ? 160 - c : 130 - c;
+    return C3 > C2 ? 160 - c : 130 - c;
+  }
+  if (len[3] == 2 && T_.PlusHaute(H[2] | H[4]) < T_.PlusBasse(H[3]) && T_.PlusBasse(H[1]) < T_.PlusBasse(H[3]) &&
+      T_.PlusBasse(H[3]) < T_.PlusHaute(H[1]))
+    return 130 + c;
+  return 130 - c;
+}
+
+// Fourth hand following suit.
+int TListeSDM::QuatriemeMain(const TraitsPli& t, int c, int d) const {
+  const uint32_t* H = t.H;
+  const int* len = t.len;
+  const uint32_t C1 = t.C[1], C2 = t.C[2], C3 = t.C[3], C4 = t.C[4];
+  const uint32_t R = Restantes[d][Pli];
+  const int k1 = T_.NiemeCarte(1, R), k2 = T_.NiemeCarte(2, R);
+  if (C2 > C1 && C2 > C3) {
+    const uint32_t autres = H[4] & ~Bit(c);
+    if ((H[4] > C2) && len[2] == 0 && C4 > C2 && AuDessus(T_, autres, T_.PlusHaute(H[3])) >= len[3] &&
+        AuDessus(T_, autres, T_.PlusHaute(H[1])) >= len[1])
+      return 150 - c;
+    if (Tient(H[4], k1) && T_.PlusHaute(H[1] | H[3]) < T_.PlusBasse(H[4]) && len[4] < len[2] &&
+        c == T_.PlusHaute(H[4]))
+      return 150 - c;
+    if (!(H[4] > C2) && len[1] < 2 && len[3] < 2 && Tient(H[4], k1) && Tient(H[4], k2)) return 150 - c;
+    return 100 - c;
+  }
+  if (H[4] > (C1 | C3)) return C4 > (C1 | C3) ? 150 - c : 100 - c;
+  return 100 - c;
+}
+
 // A card that does not lead, in notrump.
 int TListeSDM::PoidsSuiteSansAtout(const TCoup& m, int position) const {
   const int J = Joueur, d = m.Couleur, c = m.RangHaut, b = m.RangBas;
@@ -156,124 +307,11 @@ int TListeSDM::PoidsSuiteSansAtout(const TCoup& m, int position) const {
     else w = position == 4 ? c - 200 : -200 - c;
     return w + (position > 2 && tueur ? 200 : 0);
   }
-  const int premier = Profondeur - position + 1;
-  const int p1 = Suivant[Precedent[Joueur]];  // placeholder, replaced below
-  (void)p1;
-  // Players by position in the trick.
-  int joueurs[5];
-  joueurs[position] = J;
-  for (int k = position - 1; k >= 1; --k) joueurs[k] = Precedent[joueurs[k + 1]];
-  for (int k = position + 1; k <= 4; ++k) joueurs[k] = Suivant[joueurs[k - 1]];
-  uint32_t H[5], C[5] = {0, 0, 0, 0, 0};
-  int len[5];
-  for (int k = 1; k <= 4; ++k) {
-    H[k] = Mains[joueurs[k]][d];
-    len[k] = T_.NbCartes(H[k]);
-  }
-  for (int k = 1; k < position; ++k)
-    if (CouleurJouee[premier + k - 1] == entame) C[k] = Bit(ValeurCarte[premier + k - 1] & 15);
-  C[position] = Bit(c);
-  const int mene = ValeurCarte[premier] & 15;  // rank of the card led
-  const uint32_t R = Restantes[d][Pli];
-  const int k1 = T_.NiemeCarte(1, R), k2 = T_.NiemeCarte(2, R), k3 = T_.NiemeCarte(3, R);
-  const uint32_t C1 = C[1];
-
-  if (position == 2) {
-    if (MemoireSecond[Memoire2(d, mene, R)] == c) return 200;
-    if ((H[2] >> (mene + 1)) == 0) return -c;
-    const uint32_t H3C1 = H[3] | C1;
-    const uint32_t H2moins = H[2] & ~Bit(c);
-    if (H[4] > H3C1 && H[2] > H[3]) {
-      if (len[4] == 1 || (len[4] == 2 && Bit(T_.PlusBasse(H[4])) > H3C1)) return 30 - c;
-      if (H[4] > H[2]) return C[2] > H3C1 ? 60 - c : 30 - c;
-      if (C[2] > H3C1) return 30 - c;
-      const int s3 = Deuxieme(T_, H[3]);
-      if (c > mene && s3 >= 0 && s3 < c && s3 > T_.PlusBasse(H[4])) return 60 - c;
-      return 30 - c;
-    }
-    if (H[4] > H3C1) {
-      if (c > mene) return (len[3] == 1 || len[4] == 1) ? -c : 60 - c;
-      return 40 - c;
-    }
-    if (H[2] > H[3]) {
-      const bool k23 = (Tient(C1 | H[1], k2) && Tient(H[3], k3)) || (Tient(C1 | H[1], k3) && Tient(H[3], k2));
-      const uint32_t H3sans = H[3] & ~Bit(T_.PlusHaute(H[3]));
-      if (k23 && len[3] >= 2 && len[2] > len[1] && H[4] > (H3sans | C1)) return 60 - c;
-      if (C[2] > H3C1) {
-        if (len[3] == 1) return 60 - c;
-        if (!Tient(H[3], k2) || !(Deuxieme(T_, H[1]) > Deuxieme(T_, H2moins)) || !(H[4] > C1) ||
-            !(T_.PlusHaute(H[4]) > Deuxieme(T_, H[3])))
-          return 60 - c;
-        return 30 - c;
-      }
-      if (c > mene) {
-        if (H[4] > H[3]) return (len[4] == 1 && C[2] > H[4]) ? 20 - c : 50 - c;
-        return 30 - c;
-      }
-      return 30 - c;
-    }
-    if (len[3] == 1) return -c;
-    const bool U = c > mene, V = U && H2moins > H[1];
-    const uint32_t H3p = H[3] & ~Bit(T_.PlusHaute(H[3]));
-    const bool sousH4 = mene < T_.PlusHaute(H[4]);
-    if (len[3] < len[2]) {
-      if (sousH4) {
-        if (H[4] > H3p) return U ? 30 - c : 60 - c;
-        return V ? 40 + c : U ? 30 - c : 60 - c;
-      }
-      return V ? 40 + c : 30 - c;
-    }
-    if (sousH4) return U ? 30 - c : 60 - c;
-    if (H[4] > H3p || H[2] > H3p) return U ? 60 - c : 30 - c;
-    return V ? 60 - c : 30 - c;
-  }
-
-  if (position == 3) {
-    const uint32_t C2 = C[2];
-    if (!(C2 > C1)) {
-      if ((H[4] >> (mene + 1)) == 0) {
-        if ((H[3] >> (mene + 1)) != 0 && len[1] == 0 && c > mene &&
-            AuDessus(T_, H[3] & ~Bit(c), T_.PlusHaute(H[2])) >= len[2] &&
-            AuDessus(T_, H[3] & ~Bit(c), T_.PlusHaute(H[4] & ~Bit(T_.PlusBasse(H[4])))) >= len[4] - 1)
-          return 160 - c;
-        if (Tient(H[3], k1) && T_.PlusHaute(C2 | H[2] | H[4]) < T_.PlusBasse(H[3]) && len[3] < len[1] &&
-            c == T_.PlusHaute(H[3]))
-          return 160 - c;
-        return 130 - c;
-      }
-      if (H[3] > H[4]) return C[3] > H[4] ? 160 - c : 130 - c;
-      if (len[4] == 1) return 160 - c;
-      return 130 - c;
-    }
-    if (H[3] > (H[4] | C2)) return C[3] > (H[4] | C2) ? 160 - c : C[3] > C2 ? 150 - c : 130 - c;
-    if ((H[3] >> (T_.PlusHaute(C2) + 1)) != 0) {
-      if (len[4] == 1 || T_.PlusHaute(H[3]) < T_.PlusBasse(H[4])) return 130 - c;
-      const uint32_t W = H[4] & ~Bit(T_.PlusHaute(H[4]));
-      if ((W < H[1] || static_cast<int>(T_.PlusHaute(W)) < Deuxieme(T_, H[3])) && W < H[3])
-        return (C[3] > C2 && C[3] > W) ? 160 - c : 130 - c;
-      return C[3] > C2 ? 160 - c : 130 - c;
-    }
-    if (len[3] == 2 && T_.PlusHaute(H[2] | H[4]) < T_.PlusBasse(H[3]) && T_.PlusBasse(H[1]) < T_.PlusBasse(H[3]) &&
-        T_.PlusBasse(H[3]) < T_.PlusHaute(H[1]))
-      return 130 + c;
-    return 130 - c;
-  }
-
-  // Fourth hand.
-  const uint32_t C2 = C[2], C3 = C[3];
-  if (C2 > C1 && C2 > C3) {
-    const uint32_t autres = H[4] & ~Bit(c);
-    if ((H[4] > C2) && len[2] == 0 && C[4] > C2 && AuDessus(T_, autres, T_.PlusHaute(H[3])) >= len[3] &&
-        AuDessus(T_, autres, T_.PlusHaute(H[1])) >= len[1])
-      return 150 - c;
-    if (Tient(H[4], k1) && T_.PlusHaute(H[1] | H[3]) < T_.PlusBasse(H[4]) && len[4] < len[2] &&
-        c == T_.PlusHaute(H[4]))
-      return 150 - c;
-    if (!(H[4] > C2) && len[1] < 2 && len[3] < 2 && Tient(H[4], k1) && Tient(H[4], k2)) return 150 - c;
-    return 100 - c;
-  }
-  if (H[4] > (C1 | C3)) return C[4] > (C1 | C3) ? 150 - c : 100 - c;
-  return 100 - c;
+  TraitsPli t;
+  TraitsDuPli(position, c, d, t);
+  if (position == 2) return SecondeMain(t, c, d, false);
+  if (position == 3) return TroisiemeMain(t, c, d);
+  return QuatriemeMain(t, c, d);
 }
 
 }  // namespace tirvalde

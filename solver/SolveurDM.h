@@ -161,6 +161,17 @@ class TListeSDM {
   int PoidsEntame(const TCoup& m) const;
   int PoidsSuite(const TCoup& m, int position) const;
   bool EntameDangereuse(int d, int c, uint32_t R) const;
+  struct TraitsPli {
+    uint32_t H[5], Tr[5], C[5];
+    int len[5], lenT[5], S[5];
+    int mene, entame;
+  };
+  void TraitsDuPli(int position, int c, int d, TraitsPli& t) const;
+  int SecondeMain(const TraitsPli& t, int c, int d, bool atout) const;
+  int TroisiemeMain(const TraitsPli& t, int c, int d) const;
+  int QuatriemeMain(const TraitsPli& t, int c, int d) const;
+  int PoidsEntameAtout(const TCoup& m, bool dernierDeCouleur) const;
+  int PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCouleur) const;
   int PoidsEntameSansAtout(const TCoup& m) const;
   int PoidsSuiteSansAtout(const TCoup& m, int position) const;
   size_t Historique(int j, int s, int r) const {
