@@ -158,8 +158,6 @@ class TListeSDM {
   // Ordering weights and the memories they read.
   void InitOrdre();
   void PrioritesEntame();
-  int PoidsEntame(const TCoup& m) const;
-  int PoidsSuite(const TCoup& m, int position) const;
   bool EntameDangereuse(int d, int c, uint32_t R) const;
   struct TraitsPli {
     uint32_t H[5], Tr[5], C[5];
