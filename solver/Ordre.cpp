@@ -80,8 +80,10 @@ void TListeSDM::OrdonneCoups(TNoeud* N, int n) {
 }
 
 // Result (0 or 1) that stored bounds give to the position after the last card
-// m of the trick, or -1 when they settle nothing.
-int TListeSDM::ResultatTTCoup(const TCoup& m) {
+// m of the trick, or -1 when they settle nothing.  The bounds found are kept
+// in m: they still settle the position when m is played (bounds only ever
+// tighten), which spares a second walk of the table.
+int TListeSDM::ResultatTTCoup(TCoup& m) {
   const int d = m.Couleur, c = m.RangHaut, entame = CouleurEntamee[Pli];
   const int valeur = d == Atout ? c + 32 : d == entame ? c + 16 : c;
   int meilleur = valeur, plyMeilleur = Profondeur;
@@ -98,6 +100,7 @@ int TListeSDM::ResultatTTCoup(const TCoup& m) {
   Restantes[d][Pli] ^= 1u << c;
   const TBornesTT* B = TrouveBornes(gagnant, faits, cle, Restantes, Pli);
   Restantes[d][Pli] ^= 1u << c;
+  m.EntreeTT = B;
   if (!B) return -1;
   return B->Min + faits >= Cible ? 1 : 0;
 }

@@ -71,7 +71,11 @@ void TListeSDM::Cherche(TNoeud* N) {
       if (PositionPli == 0) {
         FinPli(C);
         if (!C->Decide && Profondeur < ProfondeurMax) {
-          if (Options.TableTransposition) ChercheTT(C);
+          const TBornesTT* trouvees = N->Coups[N->CoupCourant].EntreeTT;
+          if (trouvees)
+            ConsulteTT(C, trouvees);
+          else if (Options.TableTransposition)
+            ChercheTT(C);
           if (!C->Decide) TestLeveesSuresEntame(C);
         }
       } else if (PositionPli == 1 && Profondeur < ProfondeurMax) {

@@ -192,7 +192,7 @@ class TListeSDM {
   bool ConsulteTT(TNoeud* N, const TBornesTT* B);
   const TBornesTT* TrouveBornes(int L, int faits, uint64_t cle, const std::array<std::array<uint32_t, 14>, 5>& restantes,
                                 int t) const;
-  int ResultatTTCoup(const TCoup& m);
+  int ResultatTTCoup(TCoup& m);
   int RangsRelatifsTT(const TNoeud* N, int s) const;
   template <typename T>
   T* NouveauTT();
