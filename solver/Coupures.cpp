@@ -35,12 +35,7 @@ void TListeSDM::DecideCoupure(TNoeud* N, int camp, int q, int faitsEntameur, int
 // At a trick start, N's player on lead L cashes his own top cards.
 //
 // Notrump: every top card of L in every suit is a trick; L keeps the lead
-// throughout.  Trump contract: L first cashes side-suit winners, in each suit
-// only as many rounds as every opponent holding trumps still follows (so no
-// ruff), then his top trumps.  His partner, when he holds trumps, needs a
-// card other than a trump for every side-suit round, or he would have to
-// ruff his partner's winner and take the lead away: the side-suit rounds are
-// capped by his cards outside trumps.
+// throughout.  Trump contract: his top trumps.
 void TListeSDM::TestLeveesSuresEntame(TNoeud* N) {
   if (!Options.AnalyseCouleur) return;
   const int L = N->MainSuivante, P = Partenaire[L], G = Suivant[L], D = Precedent[L];
@@ -75,33 +70,12 @@ void TListeSDM::TestLeveesSuresEntame(TNoeud* N) {
       for (int s = 1; s <= 4; ++s) compte(s, kP[s]);
     }
   } else {
-    const int T = Atout;
-    int cotes = 0;
-    std::array<int, 5> k{};
-    for (int s = 1; s <= 4; ++s) {
-      if (s == T) continue;
-      k[s] = Maitresses(L, s, Restantes[s][Pli]);
-      if (Mains[G][T]) k[s] = std::min<int>(k[s], T_.NbCartes(Mains[G][s]));
-      if (Mains[D][T]) k[s] = std::min<int>(k[s], T_.NbCartes(Mains[D][s]));
-      cotes += k[s];
-    }
-    if (Mains[P][T]) {
-      int autres = 0;
-      for (int s = 1; s <= 4; ++s)
-        if (s != T) autres += T_.NbCartes(Mains[P][s]);
-      if (cotes > autres) {
-        // Keep the count of the suits as they come, up to the cap.
-        int reste = autres;
-        for (int s = 1; s <= 4; ++s) {
-          if (s == T) continue;
-          k[s] = std::min(k[s], reste);
-          reste -= k[s];
-        }
-      }
-    }
-    for (int s = 1; s <= 4; ++s)
-      if (s != T) compte(s, k[s]);
-    compte(T, Maitresses(L, T, Restantes[T][Pli]));
+    // Trump contract: L's top trumps.  Side-suit winners are sure tricks too
+    // when cashed before the trumps while every opponent with trumps still
+    // follows, but counting them settles positions the search and the table
+    // settle about as cheaply, and their entries match fewer positions: on
+    // the saved deals the search takes more nodes with them than without.
+    compte(Atout, Maitresses(L, Atout, Restantes[Atout][Pli]));
   }
   if (q == 0) return;
   DecideCoupure(N, L, q, N->PlisFaits, Pli, rangs);
