@@ -113,12 +113,18 @@ void TListeSDM::MemoriseCoupure(const TNoeud* C, const TNoeud* P) {
     HistoriqueEntame[Historique(C->Joueur, s, r)] = Cle + (uint64_t{1} << (4 * ((C->Joueur - 1) * 4 + (s - 1))));
   } else if (PositionPli == 2 && s == CouleurEntamee[Pli]) {
     MemoireSecond[Memoire2(s, P->RangCarte, Restantes[s][Pli] | (1u << r))] = static_cast<uint8_t>(r);
+  } else if (PositionPli == 3 && Atout == 0) {
+    const int l = CouleurEntamee[Pli];
+    const uint32_t M = Restantes[l][Pli] | (s == l ? 1u << r : 0u);
+    const int second = P->CouleurCarte == l ? P->RangCarte : 14;
+    MemoireTroisieme[Memoire3(P->Pere->RangCarte, second, M)] = static_cast<uint8_t>((s - 1) * 13 + r);
   }
 }
 
 void TListeSDM::InitOrdre() {
   std::fill(HistoriqueEntame.begin(), HistoriqueEntame.end(), 0);
   std::fill(MemoireSecond.begin(), MemoireSecond.end(), 13);
+  if (Atout == 0) std::fill(MemoireTroisieme.begin(), MemoireTroisieme.end(), 0xFF);
 }
 
 }  // namespace tirvalde

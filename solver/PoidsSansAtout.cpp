@@ -310,7 +310,12 @@ int TListeSDM::PoidsSuiteSansAtout(const TCoup& m, int position) const {
   TraitsPli t;
   TraitsDuPli(position, c, d, t);
   if (position == 2) return SecondeMain(t, c, d, false);
-  if (position == 3) return TroisiemeMain(t, c, d);
+  if (position == 3) {
+    const int premier = Profondeur - 2;
+    const int second = CouleurJouee[premier + 1] == entame ? (ValeurCarte[premier + 1] & 15) : 14;
+    if (MemoireTroisieme[Memoire3(t.mene, second, Restantes[d][Pli])] == (d - 1) * 13 + c) return 200;
+    return TroisiemeMain(t, c, d);
+  }
   return QuatriemeMain(t, c, d);
 }
 

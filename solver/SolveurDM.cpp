@@ -25,6 +25,7 @@ TListeSDM::TListeSDM(const OptionsSolveur& options)
       IndexTT(size_t{1} << BitsIndexTT, nullptr),
       HistoriqueEntame(4 * 4 * 13 * 12, 0),
       MemoireSecond(4 * 13 * 8192, 13),
+      MemoireTroisieme(13 * 15 * 8192, 0xFF),
       Motifs(4 * 8192, 0),
       DetenteurTete(4 * 8192, 0) {}
 

@@ -178,6 +178,9 @@ class TListeSDM {
   static size_t Memoire2(int s, int rangEntame, uint32_t m) {
     return (static_cast<size_t>(s - 1) * 13 + rangEntame) * 8192 + m;
   }
+  static size_t Memoire3(int rangEntame, int second, uint32_t m) {
+    return (static_cast<size_t>(rangEntame) * 15 + second) * 8192 + m;
+  }
   // Count of the cards of player x in suit s ranking above every card of s
   // the three others hold, among the cards `out`.
   int Maitresses(int x, int s, uint32_t out) const {
@@ -240,6 +243,7 @@ class TListeSDM {
   std::array<int32_t, 5> PrioriteEntame{};
   std::vector<uint64_t> HistoriqueEntame;  // [player][suit][rank][trick 1..12]: key before a lead that cut off
   std::vector<uint8_t> MemoireSecond;      // [suit][rank led][cards out]: second-hand card that cut off
+  std::vector<uint8_t> MemoireTroisieme;   // notrump, [rank led][second card or 14][cards out]: third-hand card
 
   // Owners of the cards of each suit (per deal), indexed [suit-1][mask].
   std::vector<uint32_t> Motifs;        // 4 x 8192
