@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QScreen>
@@ -85,7 +86,8 @@ Traitement TraitementDe(QWidget* w, GenreFenetre genre) {
       if (progression || dessin) return Traitement::Geometrie;
       return Traitement::Aucun;
     case GenreFenetre::Liste:
-      if (bouton || memo) return Traitement::GeometriePolice;
+      // The listing's lines are a list view standing for its memo.
+      if (bouton || memo || qobject_cast<QListView*>(w) != nullptr) return Traitement::GeometriePolice;
       return Traitement::Aucun;
   }
   return Traitement::Aucun;

@@ -1,10 +1,20 @@
 #include "results/FenetreListe.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
-#include <QPlainTextEdit>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "app/Dialogues.h"
 #include "app/EtatProgramme.h"
@@ -16,6 +26,162 @@
 
 namespace tirvalde {
 
+ModeleListing::ModeleListing(const StockDonnes& stock, QObject* parent) : QAbstractListModel(parent), Stock_(stock) {}
+
+int ModeleListing::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : NbLignes_; }
+
+QVariant ModeleListing::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || role != Qt::DisplayRole) return {};
+  return Ligne(index.row());
+}
+
+void ModeleListing::Recharge(Langue langue) {
+  beginResetModel();
+  Langue_ = langue;
+  NbLignes_ = Stock_.NbEssais == 0 ? 0 : Stock_.NbDonnes() + 4;
+  endResetModel();
+}
+
+void ModeleListing::ChangeLangue(Langue langue) {
+  if (langue == Langue_) return;
+  Langue_ = langue;
+  if (NbLignes_ > 0) emit dataChanged(index(0), index(NbLignes_ - 1), {Qt::DisplayRole});
+}
+
+QString ModeleListing::Ligne(int r) const {
+  if (r < 0 || r >= NbLignes_) return {};
+  const int derniereDonne = NbLignes_ - 4;
+  if (r == 0) return QString::fromStdString(EnteteListing(Langue_));
+  if (r == 1) return {};
+  if (r <= derniereDonne + 1) {
+    const int d = r - 1;
+    // The sample is replaced or emptied while the window is hidden, and the
+    // window reloads before it is shown again; until then a line beyond the
+    // new sample is left blank rather than read past its end.
+    if (d > Stock_.NbDonnes()) return {};
+    return QString::fromStdString(LigneDonne(Stock_, d, Langue_));
+  }
+  return QStringLiteral("   ");
+}
+
+QString ModeleListing::LigneLaPlusLarge() const {
+  if (NbLignes_ == 0) return {};
+  const QString entete = Ligne(0);
+  const QString derniere = Ligne(NbLignes_ - 3);
+  return derniere.size() > entete.size() ? derniere : entete;
+}
+
+namespace {
+
+// Room left of each line and above the first, as in a text area.
+constexpr int MargeTexte = 4;
+
+// A line is as tall as a text area lays it out: the font's height with its
+// leading, rounded up.
+int HauteurLigne(const QFont& police) {
+  QTextLayout mise(QStringLiteral("0"), police);
+  mise.beginLayout();
+  QTextLine ligne = mise.createLine();
+  ligne.setLeadingIncluded(true);
+  mise.endLayout();
+  return static_cast<int>(std::ceil(ligne.height()));
+}
+
+// Draws the lines as a text area would: plain text, the selected lines on the
+// selection colour, no frame around the current line.  With uniform sizes the
+// view asks the size of one line only (its last, three spaces), so the width
+// given here is that of the widest line, which the horizontal scroll bar then
+// covers.
+class DelegueListing : public QStyledItemDelegate {
+ public:
+  DelegueListing(const ModeleListing* modele, QObject* parent) : QStyledItemDelegate(parent), Modele_(modele) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    const QFontMetrics mesure(option.font);
+    return {mesure.horizontalAdvance(Modele_->LigneLaPlusLarge()) + 2 * MargeTexte, HauteurLigne(option.font)};
+  }
+
+  void paint(QPainter* peintre, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QPalette::ColorGroup groupe = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                        : (option.state & QStyle::State_Active)  ? QPalette::Active
+                                                                                 : QPalette::Inactive;
+    const bool choisie = (option.state & QStyle::State_Selected) != 0;
+    peintre->save();
+    if (choisie) peintre->fillRect(option.rect, option.palette.brush(groupe, QPalette::Highlight));
+    peintre->setPen(option.palette.color(groupe, choisie ? QPalette::HighlightedText : QPalette::Text));
+    peintre->setFont(option.font);
+    peintre->drawText(option.rect.adjusted(MargeTexte, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      index.data().toString());
+    peintre->restore();
+  }
+
+ private:
+  const ModeleListing* Modele_;
+};
+
+}  // namespace
+
+VueListing::VueListing(ModeleListing* modele, QWidget* parent) : QListView(parent), Modele_(modele) {
+  setModel(modele);
+  setItemDelegate(new DelegueListing(modele, this));
+  setUniformItemSizes(true);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setTextElideMode(Qt::ElideNone);
+  setWordWrap(false);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  // The room above the first line keeps the colour of the lines.
+  setViewportMargins(0, MargeTexte, 0, 0);
+  setBackgroundRole(QPalette::Base);
+  setAutoFillBackground(true);
+}
+
+QString VueListing::TexteChoisi() const {
+  std::vector<std::pair<int, int>> plages;
+  for (const QItemSelectionRange& p : selectionModel()->selection()) plages.emplace_back(p.top(), p.bottom());
+  std::sort(plages.begin(), plages.end());
+  // Selections made with the control key may overlap: each line once.
+  std::vector<std::pair<int, int>> fusion;
+  for (const auto& p : plages) {
+    if (!fusion.empty() && p.first <= fusion.back().second + 1)
+      fusion.back().second = std::max(fusion.back().second, p.second);
+    else
+      fusion.push_back(p);
+  }
+  qsizetype lignes = 0;
+  for (const auto& p : fusion) lignes += p.second - p.first + 1;
+  QString texte;
+  texte.reserve(lignes * (Modele_->LigneLaPlusLarge().size() + 1));
+  bool premiere = true;
+  for (const auto& p : fusion)
+    for (int r = p.first; r <= p.second; ++r) {
+      if (!premiere) texte += QLatin1Char('\n');
+      texte += Modele_->Ligne(r);
+      premiere = false;
+    }
+  return texte;
+}
+
+void VueListing::Copie() const {
+  if (!selectionModel()->hasSelection()) return;
+  // Copying every line of a large sample takes seconds: over a hundred
+  // megabytes of text.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QApplication::clipboard()->setText(TexteChoisi());
+  QApplication::restoreOverrideCursor();
+}
+
+void VueListing::keyPressEvent(QKeyEvent* evenement) {
+  // The item view would copy the current line alone.
+  if (evenement == QKeySequence::Copy) {
+    Copie();
+    evenement->accept();
+    return;
+  }
+  QListView::keyPressEvent(evenement);
+}
+
 TForm3::TForm3(EtatProgramme& etat, Dialogues& dialogues, QWidget* parent)
     : QWidget(parent), Etat(etat), Dialogues_(dialogues) {
   FormCreate();
@@ -26,11 +192,10 @@ void TForm3::FormCreate() {
   setWindowTitle(QStringLiteral("Tirvalde"));
   resize(LargeurReference, HauteurReference);
 
-  Memo1 = new QPlainTextEdit(this);
+  Modele_ = new ModeleListing(Etat.Stock, this);
+  Memo1 = new VueListing(Modele_, this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setReadOnly(true);
   Memo1->setGeometry(0, 0, 1024, 760);
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setFont(CreePolice(QStringLiteral("Courier New"), Etat.Ecran.LargeurEcran >= 1400 ? 11 : 9));
@@ -59,22 +224,23 @@ void TForm3::FormCreate() {
 void TForm3::FaitLangue() {
   Button1->setText(QString::fromStdString(RemplitLangue(Etat.Langue).BoutonRetour));
   Button2->setText(TextesDe(Etat.Langue).EnregistrerPbn);
+  // Lines of a sample since replaced are left alone: the window reloads
+  // before it is shown.
+  if (ModeleValide_ && EtudeAffichee_ == Etat.NumeroEtude) Modele_->ChangeLangue(Etat.Langue);
 }
 
 void TForm3::AfficheMains() {
   Button2->setEnabled(Etat.Stock.NbDonnes() > 0);
-  if (Etat.Stock.NbEssais == 0) {
-    Memo1->clear();
-    TexteValide_ = false;
+  if (ModeleValide_ && EtudeAffichee_ == Etat.NumeroEtude) {
+    Modele_->ChangeLangue(Etat.Langue);
     return;
   }
-  if (TexteValide_ && TexteEtude_ == Etat.NumeroEtude && TexteLangue_ == Etat.Langue) return;
-  // The whole listing is built once as one text and handed to the memo in
-  // one call: adding it line by line through the widget is far slower.
-  Memo1->setPlainText(QString::fromStdString(tirvalde::AfficheMains(Etat.Stock, Etat.Langue)));
-  TexteValide_ = true;
-  TexteEtude_ = Etat.NumeroEtude;
-  TexteLangue_ = Etat.Langue;
+  Modele_->Recharge(Etat.Langue);
+  // A new sample is shown from its start.
+  Memo1->scrollToTop();
+  Memo1->horizontalScrollBar()->setValue(0);
+  ModeleValide_ = true;
+  EtudeAffichee_ = Etat.NumeroEtude;
 }
 
 void TForm3::Button1Click() {

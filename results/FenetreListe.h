@@ -1,20 +1,75 @@
 // The deal listing window: every deal of the last study on one line, with
 // the points of each hand; a return button, and a button that saves the
 // sample as a PBN file.
+//
+// The lines are never gathered into one text: a sample may hold ten million
+// deals (over a gigabyte of text).  A list model formats a line when the view
+// asks for it, and the view, whose lines all have the same size, only asks
+// for the lines it paints, so the window opens at once at any sample size.
 #pragma once
 
+#include <QAbstractListModel>
+#include <QListView>
 #include <QWidget>
+#include <cstdint>
 
 #include "model/Langue.h"
 
-class QPlainTextEdit;
 class QPushButton;
 
 namespace tirvalde {
 
 struct EtatProgramme;
+struct StockDonnes;
 class Dialogues;
 class TForm2;
+
+// The lines of the listing: the heading, an empty line, one line per deal,
+// two closing lines of three spaces; no line before any study.
+class ModeleListing : public QAbstractListModel {
+  Q_OBJECT
+
+ public:
+  explicit ModeleListing(const StockDonnes& stock, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+  // Takes the sample as it now is, its lines written in `langue` (a reset).
+  void Recharge(Langue langue);
+  // Writes the same lines in `langue` (a change of every line).
+  void ChangeLangue(Langue langue);
+
+  // The text of line r (0..rowCount-1), without its end.
+  QString Ligne(int r) const;
+  // The widest line: the heading, or the last deal, whose number is the
+  // longest (every hand takes the same room).
+  QString LigneLaPlusLarge() const;
+
+ private:
+  const StockDonnes& Stock_;
+  int NbLignes_ = 0;
+  Langue Langue_ = Langue::Francais;
+};
+
+// The view of the listing: a read-only text area made of whole lines; the
+// selected lines are copied with the usual copy keys.
+class VueListing : public QListView {
+  Q_OBJECT
+
+ public:
+  explicit VueListing(ModeleListing* modele, QWidget* parent = nullptr);
+
+  // The selected lines in order, joined by line ends.
+  QString TexteChoisi() const;
+  void Copie() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* evenement) override;
+
+ private:
+  ModeleListing* Modele_;
+};
 
 class TForm3 : public QWidget {
   Q_OBJECT
@@ -39,15 +94,15 @@ class TForm3 : public QWidget {
   EtatProgramme& Etat;
   Dialogues& Dialogues_;
   TForm2* Form2_ = nullptr;
-  QPlainTextEdit* Memo1 = nullptr;
+  ModeleListing* Modele_ = nullptr;
+  VueListing* Memo1 = nullptr;
   QPushButton* Button1 = nullptr;
   QPushButton* Button2 = nullptr;
 
-  // The text of the last listing shown, kept so that opening the listing
-  // again for the same sample costs nothing.
-  uint64_t TexteEtude_ = 0;
-  bool TexteValide_ = false;
-  Langue TexteLangue_ = Langue::Francais;
+  // The study whose lines the model holds, so that opening the listing again
+  // for the same sample keeps its place and selection.
+  uint64_t EtudeAffichee_ = 0;
+  bool ModeleValide_ = false;
 };
 
 }  // namespace tirvalde

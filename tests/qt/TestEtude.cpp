@@ -4,8 +4,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -38,6 +38,14 @@ T* Controle(QWidget* fenetre, const char* nom) {
   T* c = fenetre->findChild<T*>(QString::fromLatin1(nom));
   if (c == nullptr) qFatal("no control %s", nom);
   return c;
+}
+
+// The listing's lines as its view shows them, joined by line ends.
+QString TexteListing(Fenetres& f) {
+  const QAbstractItemModel* lignes = Controle<QListView>(f.Form3.get(), "Memo1")->model();
+  QStringList texte;
+  for (int r = 0; r < lignes->rowCount(); ++r) texte << lignes->index(r, 0).data().toString();
+  return texte.join(QLatin1Char('\n'));
 }
 
 // Presses compute and waits for the study to end (a bound, not a timing).
@@ -96,7 +104,7 @@ class TestEtude : public QObject {
     Controle<QToolButton>(f.Form2.get(), "SpeedButton2")->click();
     QVERIFY(f.Form3->isVisible());
     QVERIFY(!f.Form2->isVisible());
-    const QString liste = Controle<QPlainTextEdit>(f.Form3.get(), "Memo1")->toPlainText();
+    const QString liste = TexteListing(f);
     QCOMPARE(liste.count(QRegularExpression(QStringLiteral("^ +\\d+  \\S"), QRegularExpression::MultilineOption)), 20);
     QVERIFY(liste.contains(QStringLiteral("        20  ")));
 
@@ -138,7 +146,7 @@ class TestEtude : public QObject {
     QVERIFY(Controle<QToolButton>(f.Form2.get(), "SpeedButton1")->isEnabled());
     QVERIFY(!f.Form2->Histogramme().has_value());
     Controle<QToolButton>(f.Form2.get(), "SpeedButton2")->click();
-    QCOMPARE(Controle<QPlainTextEdit>(f.Form3.get(), "Memo1")->toPlainText(), QString());
+    QCOMPARE(TexteListing(f), QString());
   }
 
   // With West constrained the report carries a long warning; its memo is as
