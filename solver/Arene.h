@@ -17,7 +17,8 @@ class Arene {
  public:
   static constexpr std::size_t TailleBloc = std::size_t{1} << 20;
 
-  explicit Arene(std::size_t limite) : limite_(limite < TailleBloc ? TailleBloc : limite) {}
+  // A bound below one block admits no record at all.
+  explicit Arene(std::size_t limite) : limite_(limite) {}
   ~Arene() {
     for (void* b : blocs_) std::free(b);
   }

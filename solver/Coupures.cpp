@@ -85,7 +85,8 @@ void TListeSDM::TestLeveesSuresEntame(TNoeud* N) {
 // the leader holds the highest card of the suit led, X's side wins the trick.
 // In notrump X then keeps the lead: his further top cards of the suit led and
 // his top cards of the other suits are tricks too (cards the others drop on
-// this trick only make his cards higher).  In a trump contract the current
+// this trick only make his cards higher), and so are his partner's, reached
+// through a suit where X holds a low card.  In a trump contract the current
 // trick counts when the leader's partner cannot ruff, and X's top trumps
 // count too when X is sure to keep the lead.
 void TListeSDM::TestApresEntame(TNoeud* C) {
@@ -101,16 +102,40 @@ void TListeSDM::TestApresEntame(TNoeud* C) {
   std::array<int8_t, 5> rangs{13, 13, 13, 13, 13};
   int q;
   if (Atout == 0) {
+    // X's own top cards; or a low card of X to a suit where his partner Y
+    // holds the top cards, and Y's top cards; or both, when Y has enough
+    // other cards to play meanwhile (Y also plays to this trick).
+    const int Y = Partenaire[X];
     const int kd = Maitresses(X, d, o);
-    q = kd;
-    rangs[d] = static_cast<int8_t>(T_.NiemeCarte(kd, o));
+    std::array<int, 5> kX{}, kY{};
+    int rX = kd, rY = 0, cartesY = 0;
+    bool passage = false;
     for (int s = 1; s <= 4; ++s) {
+      cartesY += T_.NbCartes(Mains[Y][s]);
       if (s == d) continue;
-      const int k = Maitresses(X, s, Restantes[s][Pli]);
-      if (k > 0) {
-        q += k;
-        rangs[s] = static_cast<int8_t>(T_.NiemeCarte(k, Restantes[s][Pli]));
-      }
+      kX[s] = Maitresses(X, s, Restantes[s][Pli]);
+      kY[s] = Maitresses(Y, s, Restantes[s][Pli]);
+      rX += kX[s];
+      rY += kY[s];
+      if (kY[s] > 0 && Mains[X][s] != 0) passage = true;
+    }
+    const bool seul = passage && rY > 0 && (Mains[Y][d] != 0 || cartesY > rY);
+    const bool ensemble = seul && cartesY - rY >= rX;
+    const bool avecX = ensemble || !seul || rX >= 1 + rY;
+    q = 0;
+    if (avecX) {
+      q += rX;
+      rangs[d] = static_cast<int8_t>(T_.NiemeCarte(kd, o));
+      for (int s = 1; s <= 4; ++s)
+        if (s != d && kX[s] > 0) rangs[s] = static_cast<int8_t>(T_.NiemeCarte(kX[s], Restantes[s][Pli]));
+    } else {
+      q += 1;  // the current trick
+      rangs[d] = static_cast<int8_t>(T_.PlusHaute(o));
+    }
+    if (seul && (ensemble || !avecX)) {
+      q += rY;
+      for (int s = 1; s <= 4; ++s)
+        if (s != d && kY[s] > 0) rangs[s] = static_cast<int8_t>(T_.NiemeCarte(kY[s], Restantes[s][Pli]));
     }
   } else {
     const int T = Atout;

@@ -310,7 +310,7 @@ TEST(SolveurBords, UnPliDonneLaCarteDuJoueur) {
 TEST(SolveurBords, BorneDeLaTable) {
   const auto donnes = LitFixture(1);
   OptionsSolveur petite;
-  petite.LimiteArene = 1;  // rounded up to a single block
+  petite.LimiteArene = 1;  // less than one block: no record at all
   auto solveur = std::make_unique<TListeSDM>(petite);
   EXPECT_EQ(solveur->Resout(DonneDM(donnes[0].jeu, SansAtout, Ouest)), -1);
   const Tjeux fin = Main({{Ouest, Pique, 1 << 12}, {Nord, Pique, 1 << 11}, {Est, Trefle, 1}, {Sud, Coeur, 1}});
