@@ -59,12 +59,19 @@ void TListeSDM::OrdonneCoups(TNoeud* N, int n) {
     for (int i = 0; i < n; ++i)
       coups[i].Poids += Atout == 0 ? PoidsSuiteSansAtout(coups[i], position)
                                    : PoidsSuiteAtout(coups[i], position, coups[i + 1].Couleur != coups[i].Couleur);
-    if (position == 4 && Options.TableTransposition && Profondeur < ProfondeurMax) {
-      // A last card of the trick after which stored bounds already settle the
-      // position in this player's favour ends the node at once: try it first.
+    if (position == 4 && Options.TableTransposition && Profondeur < SeuilProfondeur) {
+      // In the first tricks, a last card of the trick after which stored
+      // bounds already settle the position in this player's favour ends the
+      // node at once: try it first, and one they settle against him last.
+      // Later in the deal the look-ahead costs more time than it saves.
       const int camp = DuCampEntameur(Joueur) ? 1 : 0;
-      for (int i = 0; i < n; ++i)
-        { const int r = ResultatTTCoup(coups[i]); if (r == camp) coups[i].Poids += 1000; else if (r >= 0) coups[i].Poids -= 1000; }
+      for (int i = 0; i < n; ++i) {
+        const int r = ResultatTTCoup(coups[i]);
+        if (r == camp)
+          coups[i].Poids += 1000;
+        else if (r >= 0)
+          coups[i].Poids -= 1000;
+      }
     }
   }
   // Stable insertion sort by decreasing weight.
