@@ -272,6 +272,15 @@ std::vector<CasBord> CasDeBord() {
                        SansAtout, Ouest, {{Pique, 12}, {Trefle, 0}}),
        -1},
       {"DenominationImpossible", Avec(couleursEntieres, 6, Ouest), -1},
+      // North led the eight of hearts and East followed with the four; South
+      // is to play.  East holds the jack, the highest heart out, but the trick
+      // is North's: a count after the lead that lets East play his top heart
+      // here would give East's side a trick.  North-South take both.
+      {"ApresEntameCartesFixees",
+       Avec(Main({{Sud, Pique, 1 << 5}, {Sud, Trefle, 1 << 7}, {Ouest, Pique, (1 << 7) | 1}, {Nord, Coeur, 1 << 12},
+                  {Est, Coeur, 1 << 9}}),
+            SansAtout, Nord, {{Coeur, 6}, {Coeur, 2}}),
+       2},
       // West led the ace of hearts (one card played): North, to play, gets
       // nothing of the 13 tricks in notrump.
       {"CarteDejaJouee", Avec(Main({{Ouest, Coeur, tout & ~(1 << 12)}, {Nord, Pique, tout}, {Est, Carreau, tout},
