@@ -38,7 +38,7 @@ void TListeSDM::DecideCoupure(TNoeud* N, int camp, int q, int faitsEntameur, int
 // throughout.  Trump contract: his top trumps.
 void TListeSDM::TestLeveesSuresEntame(TNoeud* N) {
   if (!Options.AnalyseCouleur) return;
-  const int L = N->MainSuivante, P = Partenaire[L], G = Suivant[L], D = Precedent[L];
+  const int L = N->MainSuivante, P = Partenaire[L];
   std::array<int8_t, 5> rangs{13, 13, 13, 13, 13};
   int q = 0;
   auto compte = [&](int s, int k) {
@@ -106,7 +106,11 @@ void TListeSDM::TestApresEntame(TNoeud* C) {
     // holds the top cards, and Y's top cards; or both, when Y has enough
     // other cards to play meanwhile (Y also plays to this trick).
     const int Y = Partenaire[X];
-    const int kd = Maitresses(X, d, o);
+    // X wins this trick with his top card; the further cards of the suit
+    // led are his only when they are above the leader's remaining cards too.
+    const uint32_t depart = Restantes[d][Pli - 1];
+    const int kdToutes = Maitresses(X, d, depart);
+    const int kd = std::max(1, kdToutes);
     std::array<int, 5> kX{}, kY{};
     int rX = kd, rY = 0, cartesY = 0;
     bool passage = false;
@@ -125,7 +129,7 @@ void TListeSDM::TestApresEntame(TNoeud* C) {
     q = 0;
     if (avecX) {
       q += rX;
-      rangs[d] = static_cast<int8_t>(T_.NiemeCarte(kd, o));
+      rangs[d] = static_cast<int8_t>(kdToutes > 0 ? T_.NiemeCarte(kd, depart) : T_.PlusHaute(o));
       for (int s = 1; s <= 4; ++s)
         if (s != d && kX[s] > 0) rangs[s] = static_cast<int8_t>(T_.NiemeCarte(kX[s], Restantes[s][Pli]));
     } else {
@@ -151,9 +155,12 @@ void TListeSDM::TestApresEntame(TNoeud* C) {
       // Then X's top trumps are tricks too (on a trump lead, his top trump
       // wins this very trick).
       if (d == T) {
-        const int k = Maitresses(X, T, o);
-        q = k;
-        rangs[T] = static_cast<int8_t>(T_.NiemeCarte(k, o));
+        const uint32_t depart = Restantes[T][Pli - 1];
+        const int k = Maitresses(X, T, depart);
+        if (k > 1) {
+          q = k;
+          rangs[T] = static_cast<int8_t>(T_.NiemeCarte(k, depart));
+        }
       } else {
         const int k = Maitresses(X, T, Restantes[T][Pli]);
         if (k > 0) {

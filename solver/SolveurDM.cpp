@@ -21,8 +21,8 @@ TdonneDM DonneDM(const Tjeux& jeu, int denomination, int entameur) {
 TListeSDM::TListeSDM(const OptionsSolveur& options)
     : T_(TablesS()),
       Options(options),
-      AreneTT(options.LimiteArene),
       IndexTT(size_t{1} << BitsIndexTT, nullptr),
+      AreneTT(options.LimiteArene),
       HistoriqueEntame(4 * 4 * 13 * 12, 0),
       MemoireSecond(4 * 13 * 8192, 13),
       MemoireTroisieme(13 * 15 * 8192, 0xFF),

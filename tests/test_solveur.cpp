@@ -12,6 +12,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/NotationPbn.h"
@@ -191,25 +192,36 @@ std::vector<DonneSauvee> LitFixture(int maximum) {
   return donnes;
 }
 
-// How many saved deals the default run compares; TIRVALDE_DONNES_FIXTURE
-// overrides it (500 for the whole file).
+// How many saved deals are compared: the whole file, or a few under the
+// sanitizers; TIRVALDE_DONNES_FIXTURE overrides it.
 int NbDonnesFixture() {
   if (const char* v = std::getenv("TIRVALDE_DONNES_FIXTURE")) return std::atoi(v);
-  return TestsReduits() ? 2 : 20;
+  return TestsReduits() ? 5 : 500;
 }
 
+// Every saved result, the deals shared out among the processors.
 TEST(SolveurFixture, DonnesSauvees) {
   const auto donnes = LitFixture(NbDonnesFixture());
   ASSERT_FALSE(donnes.empty());
-  auto solveur = std::make_unique<TListeSDM>();
-  for (const auto& d : donnes) {
-    int i = 0;
-    for (int couleur = 1; couleur <= 5; ++couleur)
-      for (int declarant = 1; declarant <= 4; ++declarant, ++i) {
-        const int defense = solveur->Resout(DonneDM(d.jeu, couleur, Suivant[declarant]));
-        EXPECT_EQ(13 - defense, d.levees[i]) << d.texte << " strain " << couleur << " declarer " << declarant;
-      }
-  }
+  std::vector<std::array<int, 20>> trouves(donnes.size());
+  std::atomic<size_t> prochaine{0};
+  auto travail = [&] {
+    auto solveur = std::make_unique<TListeSDM>();
+    for (size_t k; (k = prochaine.fetch_add(1)) < donnes.size();) {
+      int i = 0;
+      for (int couleur = 1; couleur <= 5; ++couleur)
+        for (int declarant = 1; declarant <= 4; ++declarant, ++i)
+          trouves[k][i] = 13 - solveur->Resout(DonneDM(donnes[k].jeu, couleur, Suivant[declarant]));
+    }
+  };
+  std::vector<std::thread> threads;
+  const unsigned n = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+  for (unsigned t = 0; t < n; ++t) threads.emplace_back(travail);
+  for (auto& th : threads) th.join();
+  for (size_t k = 0; k < donnes.size(); ++k)
+    for (int i = 0; i < 20; ++i)
+      EXPECT_EQ(trouves[k][i], donnes[k].levees[i])
+          << donnes[k].texte << " strain " << i / 4 + 1 << " declarer " << i % 4 + 1;
 }
 
 // ---------------------------------------------------------------------------
@@ -234,6 +246,11 @@ TdonneDM Avec(Tjeux jeu, int denomination, int entameur, std::vector<std::pair<i
     d.RangsJoues[i] = static_cast<int8_t>(jouees[i].second);
   }
   return d;
+}
+
+// A full deal with `entameur` on lead; the expected count is that of his side.
+TdonneDM Pbn(const char* texte, int denomination, int entameur) {
+  return DonneDM(std::get<Tjeux>(LitDonnePbn(texte)), denomination, entameur);
 }
 
 std::vector<CasBord> CasDeBord() {
@@ -283,6 +300,17 @@ std::vector<CasBord> CasDeBord() {
        2},
       // West led the ace of hearts (one card played): North, to play, gets
       // nothing of the 13 tricks in notrump.
+      // Full deals where a count after a lead once took the leader's side's
+      // higher cards of the suit led for the opponent's (the leader led low
+      // from a holding headed by cards above the opponent's).
+      {"EntameSousHonneurTrefle", Pbn("S:A95.A653.J.AK986 K.KJ8.AK96.QT432 JT8642.T2.5432.J Q73.Q974.QT87.75", Trefle, Nord),
+       6},
+      {"EntameSousHonneurSansAtoutA", Pbn("S:J6.QJ85.K.AK9752 A9742.K764.95.T8 KT853.932.QJT3.3 Q.AT.A87642.QJ64", SansAtout, Nord),
+       8},
+      {"EntameSousHonneurSansAtoutB", Pbn("S:Q865.J95.Q.JT642 KJ32.86.AJ632.KQ A974.KQ4.KT5.873 T.AT732.9874.A95", SansAtout, Nord),
+       5},
+      {"EntameSousHonneurSansAtoutC", Pbn("S:AQ8543.8.954.KQ6 .KT976432.JT87.J 72.AQJ5.AK6.9853 KJT96..Q32.AT742", SansAtout, Ouest),
+       4},
       {"CarteDejaJouee", Avec(Main({{Ouest, Coeur, tout & ~(1 << 12)}, {Nord, Pique, tout}, {Est, Carreau, tout},
                                     {Sud, Trefle, tout}}),
                                SansAtout, Ouest, {{Coeur, 12}}),
