@@ -1,5 +1,7 @@
 #include "dealing/ComposeMains.h"
 
+#include <bit>
+#include <cstring>
 #include <utility>
 
 #include "model/Tables.h"
@@ -8,41 +10,39 @@ namespace tirvalde {
 
 namespace {
 
-// A card in the pack is stored as (suit index << 4) | rank, so that its
-// mask index and bit come from two shifts.
+// A card in the pack is stored as (suit index << 4) | rank: its bit in the
+// 64-bit word of a hand, whose four 16-bit quarters are the hand's suit masks
+// from clubs to spades (the layout of a hand in Tjeux).
 constexpr std::array<uint8_t, 52> PaquetRange() {
   std::array<uint8_t, 52> p{};
   for (int c = 0; c < 52; ++c) p[c] = static_cast<uint8_t>(((CouleurDeCarte(c) - 1) << 4) | RangDeCarte(c));
   return p;
 }
 
-inline void Range(std::array<uint16_t, 16>& masques, int joueur, uint8_t carte) {
-  masques[joueur * 4 + (carte >> 4)] |= static_cast<uint16_t>(1u << (carte & 15));
-}
-
 // Fisher-Yates step for position J - 1, then its predecessors.  The bound is
 // a compile-time constant at every step, so the remainder of each draw
 // becomes a multiplication: the generator's arithmetic is unchanged.  Once
 // drawn, position J - 1 never changes again, so its card goes straight to
-// the hand that position belongs to.
+// the hand that position belongs to, kept in a register.
 template <int J>
-inline void Melange(Alea& alea, std::array<uint8_t, 52>& paquet, std::array<uint16_t, 16>& masques) {
+inline void Melange(Alea& alea, std::array<uint8_t, 52>& paquet, std::array<uint64_t, 4>& mains) {
   if constexpr (J >= 2) {
     const uint32_t i = alea.Tire(J);
     std::swap(paquet[J - 1], paquet[i]);
-    Range(masques, (J - 1) / 13, paquet[J - 1]);
-    Melange<J - 1>(alea, paquet, masques);
+    mains[(J - 1) / 13] |= uint64_t{1} << paquet[J - 1];
+    Melange<J - 1>(alea, paquet, mains);
   }
 }
 
 }  // namespace
 
 void DistribueDonne(Alea& alea, Tjeux& jeu) {
+  static_assert(std::endian::native == std::endian::little, "a hand's word is its four masks in order");
   std::array<uint8_t, 52> paquet = PaquetRange();
-  std::array<uint16_t, 16> masques{};
-  Melange<52>(alea, paquet, masques);
-  Range(masques, 0, paquet[0]);
-  jeu.m = masques;
+  std::array<uint64_t, 4> mains{};
+  Melange<52>(alea, paquet, mains);
+  mains[0] |= uint64_t{1} << paquet[0];
+  std::memcpy(jeu.m.data(), mains.data(), sizeof mains);
 }
 
 int PointsHonneurs(const Tjeux& jeu, int joueur) {
@@ -74,9 +74,16 @@ bool FormeSudValide(const Tjeux& jeu, int forme) {
 
 bool TestDonne::DonneAcceptable(const Tjeux& jeu, std::array<uint16_t, 5>& pointsH,
                                 std::array<uint16_t, 5>& pointsHL, std::array<uint64_t, 5>& passages) const {
+  // High-card points of the four honours, indexed by bits 12..9 of a holding:
+  // 16 entries in one cache line instead of a walk through the 8192 of
+  // the shared table.
+  static constexpr auto PointsHonneurs16 = [] {
+    std::array<uint8_t, 16> t{};
+    for (int h = 0; h < 16; ++h) t[h] = static_cast<uint8_t>((h & 1) + 2 * ((h >> 1) & 1) + 3 * ((h >> 2) & 1) + 4 * ((h >> 3) & 1));
+    return t;
+  }();
   const ModeleContraintes& m = Modele;
   const auto& nbCartes = Tables().NbCartes;
-  const auto& honneurs = Tables().ValeurMain[0];
   int p = Declarant;
   for (int tour = 0; tour < 4; ++tour, p = Suivant[p]) {
     int points = 0, longueurs = 0;
@@ -84,7 +91,7 @@ bool TestDonne::DonneAcceptable(const Tjeux& jeu, std::array<uint16_t, 5>& point
       const uint16_t masque = jeu(p, s);
       const int longueur = nbCartes[masque];
       if (longueur < m.LongMin[p][s] || longueur > m.LongMax[p][s]) return false;
-      const int pointsCouleur = honneurs[masque & MasqueHonneurs];
+      const int pointsCouleur = PointsHonneurs16[masque >> 9];
       if (pointsCouleur < m.Grille2Min[p][s] || pointsCouleur > m.Grille2Max[p][s]) return false;
       points += pointsCouleur;
       if (longueur > 4) longueurs += longueur - 4;

@@ -83,6 +83,25 @@ TEST(Alea, KnownVectors) {
   EXPECT_NE(SemeAlea(7, 0), SemeAlea(7, 1));
 }
 
+// The dealer's shuffle against the plain algorithm: the pack 0..51 in order,
+// Fisher-Yates from the top with one draw per position, positions 0..12 to
+// South, 13..25 West, 26..38 North, 39..51 East.
+TEST(Dealer, ShuffleMatchesThePlainAlgorithm) {
+  Alea rapide(SemeAlea(2026, 0)), simple(SemeAlea(2026, 0));
+  for (int essai = 0; essai < 1000; ++essai) {
+    Tjeux jeu;
+    DistribueDonne(rapide, jeu);
+    std::array<int, 52> paquet;
+    for (int c = 0; c < 52; ++c) paquet[c] = c;
+    for (int j = 52; j >= 2; --j) std::swap(paquet[j - 1], paquet[simple.Tire(j)]);
+    Tjeux attendu;
+    for (int position = 0; position < 52; ++position)
+      attendu(position / 13 + 1, paquet[position] / 13 + 1) |= static_cast<uint16_t>(1u << (paquet[position] % 13));
+    ASSERT_EQ(jeu, attendu) << essai;
+  }
+  EXPECT_EQ(rapide.Etat(), simple.Etat());
+}
+
 TEST(Dealer, TrickEstimateAndPoints) {
   // AKQxx AKQ xxx xx: 450 + 300 = 7.5, rounded to 8.
   const Tjeux a = MainSud("AKQ32.AKQ.432.32");
