@@ -53,26 +53,45 @@ void TListeSDM::StockeTT(TNoeud* N) {
     tete = e;
   }
   std::array<uint8_t, 4> k{};
-  TMotifTT** liste = &e->Tete;
-  TMotifTT* r = nullptr;
+  std::array<uint32_t, 5> masque{}, motif{};
   for (int s = 4; s >= 1; --s) {
     k[s - 1] = static_cast<uint8_t>(RangsRelatifsTT(N, s));
-    const uint32_t masque = T_.MasqueTete(k[s - 1]);
-    const uint32_t motif = Motif(s, Restantes[s][Pli]) & masque;
-    r = *liste;
-    while (r && !(r->Masque == masque && r->Motif == motif)) r = r->Frere;
-    if (!r) {
-      // New patterns go to the head of their list: recent ones are met first.
-      r = NouveauTT<TMotifTT>();
-      r->Masque = masque;
-      r->Motif = motif;
-      r->Frere = *liste;
-      *liste = r;
-    }
-    if (s > 1) liste = &r->Dessous;
+    masque[s] = T_.MasqueTete(k[s - 1]);
+    motif[s] = Motif(s, Restantes[s][Pli]) & masque[s];
   }
-  if (!r->Bornes) r->Bornes = NouveauTT<TBornesTT>();
-  TBornesTT* B = r->Bornes;
+  // Find or make the chain of patterns; new patterns go to the head of their
+  // list, so recent ones are met first.
+  auto trouveOuAjoute = [&](TMotifTT* tete, int s, TMotifTT*& nouvelleTete) {
+    TMotifTT* r = tete;
+    while (r && !(r->Masque == masque[s] && r->Motif == motif[s])) r = r->Frere;
+    if (!r) {
+      r = NouveauTT<TMotifTT>();
+      r->Masque = masque[s];
+      r->Motif = motif[s];
+      r->Frere = tete;
+      nouvelleTete = r;
+    }
+    return r;
+  };
+  TMotifTT* r = trouveOuAjoute(e->Tete, 4, e->Tete);
+  void** liste = &r->Dessous;
+  for (int s = 3; s >= 2; --s) {
+    TMotifTT* tete = static_cast<TMotifTT*>(*liste);
+    TMotifTT* nouvelleTete = tete;
+    r = trouveOuAjoute(tete, s, nouvelleTete);
+    *liste = nouvelleTete;
+    liste = &r->Dessous;
+  }
+  TFeuilleTT* f = static_cast<TFeuilleTT*>(*liste);
+  while (f && !(f->Masque == masque[1] && f->Motif == motif[1])) f = f->Frere;
+  if (!f) {
+    f = NouveauTT<TFeuilleTT>();
+    f->Masque = masque[1];
+    f->Motif = motif[1];
+    f->Frere = static_cast<TFeuilleTT*>(*liste);
+    *liste = f;
+  }
+  TBornesTT* B = &f->Bornes;
 
   // EcritBornes.
   B->RangsRelatifs = k;
@@ -112,29 +131,23 @@ const TBornesTT* TListeSDM::TrouveBornes(int L, int faits, uint64_t cle,
   if (!e) return nullptr;
   std::array<uint32_t, 5> motifs{};
   for (int s = 1; s <= 4; ++s) motifs[s] = Motif(s, restantes[s][t]);
-  // Depth-first walk of the pattern tree: spades first, deeper on a match.
-  const TMotifTT* pile[5];
-  int s = 4;
-  const TMotifTT* r = e->Tete;
-  for (;;) {
-    while (r) {
-      if ((motifs[s] & r->Masque) == r->Motif) {
-        if (s == 1) {
-          const TBornesTT* B = r->Bornes;
+  // Depth-first walk of the pattern tree, spades first, deeper on a match;
+  // the first chain whose bounds settle the target wins.
+  for (const TMotifTT* r4 = e->Tete; r4; r4 = r4->Frere) {
+    if ((motifs[4] & r4->Masque) != r4->Motif) continue;
+    for (auto* r3 = static_cast<const TMotifTT*>(r4->Dessous); r3; r3 = r3->Frere) {
+      if ((motifs[3] & r3->Masque) != r3->Motif) continue;
+      for (auto* r2 = static_cast<const TMotifTT*>(r3->Dessous); r2; r2 = r2->Frere) {
+        if ((motifs[2] & r2->Masque) != r2->Motif) continue;
+        for (auto* r1 = static_cast<const TFeuilleTT*>(r2->Dessous); r1; r1 = r1->Frere) {
+          if ((motifs[1] & r1->Masque) != r1->Motif) continue;
+          const TBornesTT* B = &r1->Bornes;
           if (B->Min + faits >= Cible || B->Max + faits < Cible) return B;
-        } else {
-          pile[s] = r;
-          r = r->Dessous;
-          --s;
-          continue;
         }
       }
-      r = r->Frere;
     }
-    if (s == 4) return nullptr;
-    ++s;
-    r = pile[s]->Frere;
   }
+  return nullptr;
 }
 
 // Applies one bounds record to N when it settles N for the current target.

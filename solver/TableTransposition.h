@@ -27,14 +27,25 @@ struct TBornesTT {
 static_assert(sizeof(TBornesTT) == 8);
 
 // One pattern of one suit: the owners (2 bits per card, player - 1, highest
-// card in the low bits) of the `Masque`-selected top cards.
+// card in the low bits) of the `Masque`-selected top cards.  Spades, hearts
+// and diamonds records lead to the list of the next suit down; a clubs
+// record (TFeuilleTT) holds the bounds itself, so the last step of a walk
+// reads no further record.  24 bytes each.
 struct TMotifTT {
   uint32_t Masque = 0;
   uint32_t Motif = 0;
-  TMotifTT* Dessous = nullptr;  // list of the next suit down (nil for clubs)
-  TMotifTT* Frere = nullptr;    // next pattern of the same suit
-  TBornesTT* Bornes = nullptr;  // clubs level only
+  TMotifTT* Frere = nullptr;  // next pattern of the same suit
+  void* Dessous = nullptr;    // list of the next suit down: TMotifTT, or TFeuilleTT below diamonds
 };
+static_assert(sizeof(TMotifTT) == 24);
+
+struct TFeuilleTT {
+  uint32_t Masque = 0;
+  uint32_t Motif = 0;
+  TFeuilleTT* Frere = nullptr;
+  TBornesTT Bornes;
+};
+static_assert(sizeof(TFeuilleTT) == 24);
 
 // One position: player on lead, tricks played and suit lengths (Cle).
 // Positions are found through a hash index; those of one bucket are chained.
