@@ -56,9 +56,11 @@ void TListeSDM::OrdonneCoups(TNoeud* N, int n) {
                                    : PoidsEntameAtout(coups[i], coups[i + 1].Couleur != coups[i].Couleur);
   } else {
     const int position = PositionPli == 0 ? 4 : PositionPli;
+    TraitsPli traits;
+    TraitsDuPli(position, traits);
     for (int i = 0; i < n; ++i)
-      coups[i].Poids += Atout == 0 ? PoidsSuiteSansAtout(coups[i], position)
-                                   : PoidsSuiteAtout(coups[i], position, coups[i + 1].Couleur != coups[i].Couleur);
+      coups[i].Poids += Atout == 0 ? PoidsSuiteSansAtout(coups[i], position, traits)
+                                   : PoidsSuiteAtout(coups[i], position, coups[i + 1].Couleur != coups[i].Couleur, traits);
     if (position == 4 && Options.TableTransposition && Profondeur < SeuilProfondeur) {
       // In the first tricks, a last card of the trick after which stored
       // bounds already settle the position in this player's favour ends the

@@ -144,8 +144,8 @@ int TListeSDM::PoidsEntameSansAtout(const TCoup& m) const {
 
 // The trick so far, by position (1 = the player who led): holdings in the
 // suit led and in trumps, and the cards played (as one-card sets; a card that
-// neither follows nor ruffs is an empty set).
-void TListeSDM::TraitsDuPli(int position, int c, int d, TraitsPli& t) const {
+// neither follows nor ruffs is an empty set).  Built once per move list.
+void TListeSDM::TraitsDuPli(int position, TraitsPli& t) const {
   const int premier = Profondeur - position + 1;
   const int entame = CouleurEntamee[Pli];
   int joueurs[5];
@@ -167,10 +167,15 @@ void TListeSDM::TraitsDuPli(int position, int c, int d, TraitsPli& t) const {
       t.C[k] = Bit(ValeurCarte[premier + k - 1] & 15);
     }
   }
-  t.S[position] = d == entame || (Atout && d == Atout) ? d : 0;
-  t.C[position] = Bit(c);
   t.mene = ValeurCarte[premier] & 15;
   t.entame = entame;
+  t.position = position;
+}
+
+// The trick so far with the candidate card (c of suit d) put in J's place.
+void TListeSDM::TraitsPli::Place(int c, int d, int atout) {
+  S[position] = d == entame || (atout && d == atout) ? d : 0;
+  C[position] = Bit(c);
 }
 
 // Second hand following suit; `atout` selects the trump-contract variant.
@@ -294,7 +299,7 @@ int TListeSDM::QuatriemeMain(const TraitsPli& t, int c, int d) const {
 }
 
 // A card that does not lead, in notrump.
-int TListeSDM::PoidsSuiteSansAtout(const TCoup& m, int position) const {
+int TListeSDM::PoidsSuiteSansAtout(const TCoup& m, int position, const TraitsPli& base) const {
   const int J = Joueur, d = m.Couleur, c = m.RangHaut, b = m.RangBas;
   const bool tueur = CoupTueurCouleur[Profondeur] == d && CoupTueurRang[Profondeur] == c;
   const int entame = CouleurEntamee[Pli];
@@ -307,8 +312,8 @@ int TListeSDM::PoidsSuiteSansAtout(const TCoup& m, int position) const {
     else w = position == 4 ? c - 200 : -200 - c;
     return w + (position > 2 && tueur ? 200 : 0);
   }
-  TraitsPli t;
-  TraitsDuPli(position, c, d, t);
+  TraitsPli t = base;
+  t.Place(c, d, Atout);
   if (position == 2) return SecondeMain(t, c, d, false);
   if (position == 3) {
     const int premier = Profondeur - 2;

@@ -162,16 +162,17 @@ class TListeSDM {
   struct TraitsPli {
     uint32_t H[5], Tr[5], C[5];
     int len[5], lenT[5], S[5];
-    int mene, entame;
+    int mene, entame, position;
+    void Place(int c, int d, int atout);
   };
-  void TraitsDuPli(int position, int c, int d, TraitsPli& t) const;
+  void TraitsDuPli(int position, TraitsPli& t) const;
   int SecondeMain(const TraitsPli& t, int c, int d, bool atout) const;
   int TroisiemeMain(const TraitsPli& t, int c, int d) const;
   int QuatriemeMain(const TraitsPli& t, int c, int d) const;
   int PoidsEntameAtout(const TCoup& m, bool dernierDeCouleur) const;
-  int PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCouleur) const;
+  int PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCouleur, const TraitsPli& base) const;
   int PoidsEntameSansAtout(const TCoup& m) const;
-  int PoidsSuiteSansAtout(const TCoup& m, int position) const;
+  int PoidsSuiteSansAtout(const TCoup& m, int position, const TraitsPli& base) const;
   size_t Historique(int j, int s, int r) const {
     return ((static_cast<size_t>(j - 1) * 4 + (s - 1)) * 13 + r) * 12 + (Pli - 1);
   }
