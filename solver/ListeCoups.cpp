@@ -16,31 +16,28 @@ int TListeSDM::AjouteSuites(TCoup* coups, int n, int s, uint32_t h, uint32_t ref
                             bool entame) const {
   if (h == 0) return n;
   const uint32_t autres = reference & ~h;
-  const int bas = T_.PlusBasse(h);
   // At a lead the run is worth more when its second card ranks above the
   // fourth-highest card out (ordering only).
   const int quatrieme = entame ? T_.NiemeCarte(4, reference) : 13;
-  bool ouverte = false;
-  for (int c = T_.PlusHaute(h); c >= bas; --c) {
-    const uint32_t bit = 1u << c;
-    if (h & bit) {
-      if (ouverte) {
-        TCoup& m = coups[n - 1];
-        if (m.Sequence < 0 && (!entame || c > quatrieme)) m.Sequence = 1;
-        m.RangBas = c;
-      } else {
-        TCoup& m = coups[n++];
-        m.Couleur = s;
-        m.RangHaut = c;
-        m.RangBas = c;
-        m.Sequence = -1;
-        m.Poids = 0;
-        m.EntreeTT = nullptr;
-        ouverte = true;
-      }
-    } else if (autres & bit) {
-      ouverte = false;
+  int precedente = -1;
+  for (uint32_t reste = h; reste;) {
+    const int c = T_.PlusHaute(reste);
+    reste &= ~(1u << c);
+    if (precedente >= 0 && (autres & T_.Entre(c, precedente)) == 0) {
+      // No card of another hand between this card and the one above it.
+      TCoup& m = coups[n - 1];
+      if (m.Sequence < 0 && (!entame || c > quatrieme)) m.Sequence = 1;
+      m.RangBas = c;
+    } else {
+      TCoup& m = coups[n++];
+      m.Couleur = s;
+      m.RangHaut = c;
+      m.RangBas = c;
+      m.Sequence = -1;
+      m.Poids = 0;
+      m.EntreeTT = nullptr;
     }
+    precedente = c;
   }
   return n;
 }
