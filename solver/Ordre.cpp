@@ -9,7 +9,6 @@
 // last card of a trick.
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 #include "solver/SolveurDM.h"
 #include "solver/TableTransposition.h"

@@ -31,9 +31,8 @@ int AuDessus(const TablesSolveur& T, uint32_t h, int k) { return k < 0 ? T.NbCar
 bool TListeSDM::EntameDangereuse(int d, int c, uint32_t R) const {
   const int J = Joueur, G = Suivant[J], P = Partenaire[J], D = Precedent[J];
   const uint32_t M = Mains[J][d], Pm = Mains[P][d], Gm = Mains[G][d], Dm = Mains[D][d];
-  const int nM = T_.NbCartes(M), nP = T_.NbCartes(Pm), nG = T_.NbCartes(Gm), nD = T_.NbCartes(Dm);
+  const int nP = T_.NbCartes(Pm), nG = T_.NbCartes(Gm), nD = T_.NbCartes(Dm);
   const int k1 = T_.NiemeCarte(1, R), k2 = T_.NiemeCarte(2, R), k3 = T_.NiemeCarte(3, R), k4 = T_.NiemeCarte(4, R);
-  (void)nM;
   const int place = T_.RangRelatif(c, R);
   if (Tient(M, k1)) {
     if (Tient(Dm, k2) && Tient(M, k3) && nD >= 2 && nP >= 1) return true;
