@@ -21,13 +21,8 @@ namespace tirvalde::cli {
 
 namespace {
 
-// The saved deals beside the sources, found from this file's own path.
-std::string FixtureParDefaut() {
-  std::string source = __FILE__;
-  const auto fin = source.rfind("/cli/");
-  if (fin == std::string::npos) return "dd_random_500.txt";
-  return source.substr(0, fin) + "/../shared/fixtures/dd_random_500.txt";
-}
+// The saved deals of the shared fixtures beside the source tree.
+std::string FixtureParDefaut() { return TIRVALDE_DONNES_SAUVEES; }
 
 struct OptionsBench {
   std::string Entree = FixtureParDefaut();

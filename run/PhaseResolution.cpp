@@ -56,10 +56,7 @@ BilanResolution PhaseResolution(const std::vector<Tjeux>& donnes, int couleurEtu
 
   std::vector<int64_t> coutCumule(static_cast<size_t>(n) + 1, 0);
   for (int d = 1; d <= n; ++d) coutCumule[d] = coutCumule[d - 1] + CoutDonne(donnes[d], couleurEtudiee);
-  std::vector<Tranche> tranches = TranchesParCout(coutCumule, nbThreads);
-  // A slice never reaches past deal N (with no deal at all, the first slice
-  // would otherwise name deal 1).
-  for (Tranche& t : tranches) t.Derniere = std::min(t.Derniere, n);
+  const std::vector<Tranche> tranches = TranchesParCout(coutCumule, nbThreads);
 
   std::vector<uint8_t> etats(static_cast<size_t>(n) + 1, NonFaite);
   std::atomic<int> faites{0};

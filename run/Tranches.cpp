@@ -2,6 +2,16 @@
 
 namespace tirvalde {
 
+namespace {
+// With no deal at all the running bound starts at deal 1, past the sample:
+// no slice may name a deal beyond N.
+std::vector<Tranche> SansDepassement(std::vector<Tranche> tranches, int nbDonnes) {
+  for (Tranche& t : tranches)
+    if (t.Derniere > nbDonnes) t.Derniere = nbDonnes;
+  return tranches;
+}
+}  // namespace
+
 std::vector<Tranche> TranchesEgales(int nbDonnes, int nbThreads) {
   std::vector<Tranche> tranches(nbThreads);
   const int part = nbDonnes / nbThreads;
@@ -13,7 +23,7 @@ std::vector<Tranche> TranchesEgales(int nbDonnes, int nbThreads) {
     tranches[t].Premiere = borne + 1;
   }
   tranches[nbThreads - 1].Derniere = nbDonnes;
-  return tranches;
+  return SansDepassement(tranches, nbDonnes);
 }
 
 std::vector<Tranche> TranchesParCout(const std::vector<int64_t>& coutCumule, int nbThreads) {
@@ -28,7 +38,7 @@ std::vector<Tranche> TranchesParCout(const std::vector<int64_t>& coutCumule, int
     tranches[t].Premiere = d + 1;
   }
   tranches[nbThreads - 1].Derniere = nbDonnes;
-  return tranches;
+  return SansDepassement(tranches, nbDonnes);
 }
 
 }  // namespace tirvalde

@@ -296,6 +296,8 @@ TEST(Tranches, EqualShares) {
   EXPECT_EQ(t[1].Taille() + t[2].Taille(), 0);
   EXPECT_EQ(t[3].Premiere, 2);
   EXPECT_EQ(t[3].Derniere, 3);
+  for (const auto& vide : TranchesEgales(0, 3)) EXPECT_EQ(vide.Taille(), 0);
+  for (const auto& vide : TranchesParCout({0}, 3)) EXPECT_EQ(vide.Taille(), 0);
   t = TranchesEgales(10, 3);
   EXPECT_EQ(t[0].Taille() + t[1].Taille() + t[2].Taille(), 10);
 }
@@ -316,7 +318,9 @@ TEST(Tranches, ByCost) {
   t = TranchesParCout({0, 10, 1000, 1010, 1020}, 3);
   int total = 0, attendu = 1;
   for (const auto& tranche : t) {
-    if (tranche.Taille() > 0) EXPECT_EQ(tranche.Premiere, attendu);
+    if (tranche.Taille() > 0) {
+      EXPECT_EQ(tranche.Premiere, attendu);
+    }
     attendu += tranche.Taille();
     total += tranche.Taille();
   }
