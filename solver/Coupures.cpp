@@ -38,6 +38,10 @@ void TListeSDM::DecideCoupure(TNoeud* N, int camp, int q, int faitsEntameur, int
 // throughout.  Trump contract: his top trumps.
 void TListeSDM::TestLeveesSuresEntame(TNoeud* N) {
   if (!Options.AnalyseCouleur) return;
+  if (Atout == 0) {
+    TestLeveesSuresSansAtout(N);
+    return;
+  }
   const int L = N->MainSuivante, P = Partenaire[L];
   std::array<int8_t, 5> rangs{13, 13, 13, 13, 13};
   int q = 0;
@@ -94,6 +98,10 @@ void TListeSDM::TestApresEntame(TNoeud* C) {
   // When the search starts inside a trick, the cards of that trick are fixed:
   // X may not be free to play his top card.
   if (Profondeur < PositionRacine) return;
+  if (Atout == 0) {
+    TestLeveesAdverses(C);
+    return;
+  }
   const int L = C->Joueur, P = Partenaire[L];
   const int d = C->CouleurCarte;
   const uint32_t o = Restantes[d][Pli - 1] & ~Mains[L][d];  // the card led and the three others' cards

@@ -27,7 +27,13 @@ TListeSDM::TListeSDM(const OptionsSolveur& options)
       MemoireSecond(4 * 13 * 8192, 13),
       MemoireTroisieme(13 * 15 * 8192, 0xFF),
       Motifs(4 * 8192, 0),
-      DetenteurTete(4 * 8192, 0) {}
+      DetenteurTete(4 * 8192, 0) {
+  LeveesCouleur.assign(4 * 4 * 8 * 8192, 0);
+  RangCouleur.assign(4 * 4 * 8 * 8192, 14);
+  FinCouleur.assign(4 * 4 * 8 * 8192, 0);
+  MemoCouleur.reserve(RecordsMemoCouleur);
+  MemoCouleur.emplace_back();
+}
 
 int TListeSDM::Resout(const TdonneDM& donne) {
   TfutursPlis futur;
@@ -211,6 +217,7 @@ void TListeSDM::FinDonne() {
   OctetsTableMax = std::max(OctetsTableMax, AreneTT.OctetsUtilises());
   if (AreneTT.OctetsUtilises() > 0) std::fill(IndexTT.begin(), IndexTT.end(), nullptr);
   AreneTT.Reinitialise();
+  VideTablesCouleur();
 }
 
 }  // namespace tirvalde

@@ -112,6 +112,13 @@ class TListeSDM {
   // Tricks of the side of the player to play (see TfutursPlis), or -1.
   int Resout(const TdonneDM& donne);
 
+  // One suit taken alone (holdings [1..4] of that suit): how many tricks in a
+  // row p's side takes in it with p on lead, at most `cap` rounds.  With
+  // `carteFixee` (a rank), the player before p has already led that card (it
+  // is not in his holding) and p's side plays to that trick.
+  struct TCompteCouleur;
+  TCompteCouleur CompteCouleur(const std::array<uint32_t, 5>& mains, int p, int cap, int carteFixee = -1);
+
   const std::atomic<bool>* Annule = nullptr;  // checked now and then inside a search
   uint64_t NbNoeudsTotal = 0;                 // search nodes over every deal solved
   std::size_t OctetsTableMax = 0;             // largest table of a deal, in bytes
@@ -189,6 +196,70 @@ class TListeSDM {
     return autres ? T_.NbCartes(h & T_.MasqueHaut(T_.PlusHaute(autres) + 1)) : T_.NbCartes(h);
   }
   void DecideCoupure(TNoeud* N, int camp, int q, int faitsEntameur, int joues, const std::array<int8_t, 5>& rangs);
+
+  // Single-suit analysis: how many tricks in a row a side takes in one suit
+  // alone, its hand p on lead, counting at most a cap of rounds.  Answers are
+  // kept per deal in three tables indexed [p][suit][cap][cards out].
+ public:
+  struct TCompteCouleur {
+    int Levees = 0;  // tricks
+    int Rang = 13;   // lowest rank whose place mattered, 13 = none
+    int Fin = 0;     // where the run can end: 1 = p's hand, 2 = partner's, 3 = either, 0 = no trick
+  };
+
+ private:
+  TCompteCouleur AnalyseCouleur(int p, int s, int c);
+  TCompteCouleur ResoutCouleur(int c);
+  struct TIssueCouleur {
+    bool Ok = false;
+    int8_t Rang = 13;
+    uint8_t Fin = 0;
+  };
+  TIssueCouleur ChercheCouleur(int position, int meneur, int faits, int pli, uint32_t debutPli);
+  TIssueCouleur FinPliCouleur(int meneur, int faits, int pli, uint32_t debutPli);
+  int CandidatsCouleur(int position, int me, int pli, uint32_t debutPli, int* candidats) const;
+  static size_t IndexCouleur(int p, int s, int c, uint32_t m) {
+    return ((static_cast<size_t>(p - 1) * 4 + (s - 1)) * 8 + c) * 8192 + m;
+  }
+  void VideTablesCouleur();
+
+  std::vector<uint8_t> LeveesCouleur, RangCouleur, FinCouleur;  // 4 x 4 x 8 x 8192 each
+  std::vector<uint32_t> EntreesCouleur;                          // entries written this deal
+  // Analysis state: the suit, the player whose side is counted, a card the
+  // player before him already led to the trick (-1 = none), the holdings.
+  int CouleurAnalyse = 0, MeneurAnalyse = 0, CarteFixee = -1, BorneAnalyse = 0, CibleAnalyse = 0;
+  std::array<uint32_t, 5> MainsDepartAnalyse{}, MainsAnalyse{};
+  std::array<int, 4> CartesAnalyse{};  // cards of the trick in progress, by position; -1 = no card of the suit
+  uint64_t NoeudsAnalyse = 0;
+
+  // Memo of single-suit answers the tables cannot key (a card already on the
+  // table): a binary search tree by key, records from a per-deal pool.
+  struct TMemoCouleur {
+    uint32_t Cle = 0;
+    uint8_t Levees = 0, Rang = 13, Fin = 0;
+    int32_t Gauche = -1, Droite = -1;
+  };
+  static constexpr int RecordsMemoCouleur = 100000;
+  std::vector<TMemoCouleur> MemoCouleur;  // [0] is the root sentinel (key 0)
+  const TMemoCouleur* TrouveMemo(uint32_t cle) const;
+  TMemoCouleur* InsereMemo(uint32_t cle);
+  static uint32_t CleMemo(uint32_t out, int carteFixee, int couleur, int joueur, int genre) {
+    // 13 + 4 + 2 + 2 + 3 bits; the card led is 0..12 (stored + 1 so -1 fits)
+    return out | static_cast<uint32_t>(carteFixee + 1) << 13 | static_cast<uint32_t>(couleur - 1) << 17 |
+           static_cast<uint32_t>(joueur - 1) << 19 | static_cast<uint32_t>(genre) << 21 | 1u << 24;
+  }
+
+  // Sure tricks over the suits: a side cashes suit after suit, the lead going
+  // from hand to hand as the ends of the single-suit runs allow.
+  int LeveesSures(int e);
+  void ChercheSuite(int main, int chemin, uint32_t motif, int& meilleur, uint32_t& motifMeilleur);
+  void RangsDuMotif(uint32_t motif);
+  int LeveesAdverses(TNoeud* C, int s, int d);
+  void TestLeveesAdverses(TNoeud* C);
+  void TestLeveesSuresSansAtout(TNoeud* N);
+  std::array<int, 5> PlafondCouleur{}, CouleurExclue{}, RangsDecisifs{};
+  std::array<int, 5> LeveesSuite{}, LeveesSuitePart{}, RangSuite{}, RangSuitePart{}, FinSuite{}, FinSuitePart{};
+  int MainDepart = 0;
 
   // Transposition table.
   void StockeTT(TNoeud* N);

@@ -1,0 +1,311 @@
+// Single-suit analysis.  With player p of a side on lead in suit s, how many
+// tricks in a row can the side take in s alone, when the other side follows
+// (or shows out) to do its best?  A run ends at the first trick the side
+// loses, or when the hand that won the last trick has no card of s left to
+// lead.  No other suit is looked at: a player out of s shows out, and what he
+// throws is not modelled.
+//
+// The answer serves only to settle nodes of the main search early, so it must
+// be a count the side makes against any defence.  The search below restricts
+// the side's own choices (it leads only when it holds the highest card out,
+// third hand only tries to win the trick when it can) but never the other
+// side's: every run of equivalent cards of a defender is tried.
+//
+// Each answer carries the lowest rank whose place mattered (the winning card
+// of every trick of the line the side relies on, lowered to the bottom of the
+// winner's run of equivalent cards), and the hands in which the line can end,
+// so that sure-trick counts can chain suits.
+#include <algorithm>
+
+#include "solver/SolveurDM.h"
+
+namespace tirvalde {
+
+namespace {
+
+// The top of the run of equivalent cards that x belongs to in holding h: cards
+// between them are h's own or were no longer out when the trick started.
+int HautGroupe(int x, uint32_t h, uint32_t debutPli) {
+  const uint32_t plein = (h | ~debutPli) & 0x1FFF;
+  int y = x;
+  for (int z = x + 1; z <= 12 && (plein >> z & 1); ++z)
+    if (h >> z & 1) y = z;
+  return y;
+}
+
+int BasGroupe(int x, uint32_t h, uint32_t debutPli) {
+  const uint32_t plein = (h | ~debutPli) & 0x1FFF;
+  int y = x;
+  for (int z = x - 1; z >= 0 && (plein >> z & 1); --z)
+    if (h >> z & 1) y = z;
+  return y;
+}
+
+int Haute(uint32_t m) { return m ? 31 - __builtin_clz(m) : -1; }
+int Basse(uint32_t m) { return m ? __builtin_ctz(m) : -1; }
+
+// Pushes the run tops of the cards of h between a and b (inclusive), lowest
+// first, skipping a top already pushed.
+int PousseGroupes(int a, int b, uint32_t h, uint32_t debutPli, int* cand, int n) {
+  for (int x = std::max(a, 0); x <= b; ++x) {
+    if (!(h >> x & 1)) continue;
+    const int y = HautGroupe(x, h, debutPli);
+    if (n == 0 || cand[n - 1] != y) cand[n++] = y;
+    x = y;
+  }
+  return n;
+}
+
+}  // namespace
+
+void TListeSDM::VideTablesCouleur() {
+  for (uint32_t i : EntreesCouleur) {
+    LeveesCouleur[i] = 0;
+    RangCouleur[i] = 14;
+    FinCouleur[i] = 0;
+  }
+  EntreesCouleur.clear();
+  MemoCouleur.resize(1);
+  MemoCouleur[0] = TMemoCouleur{};
+}
+
+TListeSDM::TCompteCouleur TListeSDM::AnalyseCouleur(int p, int s, int c) {
+  uint32_t m = 0;
+  for (int x = 1; x <= 4; ++x) m |= Mains[x][s];
+  const size_t i = IndexCouleur(p, s, c, m);
+  if (RangCouleur[i] == 14) {
+    TCompteCouleur r;
+    const int w = m ? Detenteur(s, m) : 0;
+    if (w != 0 && (w & 1) == (p & 1) && Mains[p][s] != 0) {
+      for (int x = 1; x <= 4; ++x) MainsDepartAnalyse[x] = Mains[x][s];
+      CouleurAnalyse = s;
+      MeneurAnalyse = p;
+      CarteFixee = -1;
+      r = ResoutCouleur(c);
+    }
+    LeveesCouleur[i] = static_cast<uint8_t>(r.Levees);
+    RangCouleur[i] = static_cast<uint8_t>(r.Rang);
+    FinCouleur[i] = static_cast<uint8_t>(r.Fin);
+    EntreesCouleur.push_back(static_cast<uint32_t>(i));
+  }
+  return {LeveesCouleur[i], RangCouleur[i], FinCouleur[i]};
+}
+
+TListeSDM::TCompteCouleur TListeSDM::CompteCouleur(const std::array<uint32_t, 5>& mains, int p, int cap,
+                                                   int carteFixee) {
+  MainsDepartAnalyse = mains;
+  CouleurAnalyse = 1;
+  MeneurAnalyse = p;
+  CarteFixee = carteFixee;
+  const TCompteCouleur r = ResoutCouleur(cap);
+  CarteFixee = -1;
+  return r;
+}
+
+// The search proper on MainsDepartAnalyse, CouleurAnalyse, MeneurAnalyse and
+// CarteFixee.  When CarteFixee is a card, the player before MeneurAnalyse has
+// led it: it is his only card to the first trick, which MeneurAnalyse's side
+// then plays second and fourth (played here first and third, the fixed card
+// last: the order changes nothing, every card being in view).
+TListeSDM::TCompteCouleur TListeSDM::ResoutCouleur(int c) {
+  const int M = MeneurAnalyse, P = Partenaire[M];
+  MainsAnalyse = MainsDepartAnalyse;
+  if (CarteFixee >= 0) MainsAnalyse[Precedent[M]] |= 1u << CarteFixee;
+  const uint32_t out = MainsAnalyse[1] | MainsAnalyse[2] | MainsAnalyse[3] | MainsAnalyse[4];
+  BorneAnalyse = std::min<int>(c, std::max(T_.NbCartes(MainsAnalyse[M]), T_.NbCartes(MainsAnalyse[P])));
+  TCompteCouleur r;
+  for (int cible = 1; cible <= BorneAnalyse; ++cible) {
+    CibleAnalyse = cible;
+    const TIssueCouleur issue = ChercheCouleur(0, M, 0, 1, out);
+    if (!issue.Ok) break;
+    r.Levees = cible;
+    r.Rang = issue.Rang;
+    r.Fin = issue.Fin;
+  }
+  return r;
+}
+
+// Candidates of player `me` at `position` (0 = lead .. 3 = fourth hand) of
+// the trick led by `meneur`; -1 alone means he shows out.
+int TListeSDM::CandidatsCouleur(int position, int me, int pli, uint32_t debutPli, int* cand) const {
+  const uint32_t h = MainsAnalyse[me];
+  const bool fixe = CarteFixee >= 0 && pli == 1;
+  int n = 0;
+  switch (position) {
+    case 0: {
+      // The side leads only while it holds the highest card that can still
+      // come to the trick.  With a card already led by the player before,
+      // the side plays to that trick, and may have none of the suit.
+      const uint32_t contre = fixe ? MainsAnalyse[Suivant[me]] | (1u << CarteFixee)
+                                   : MainsAnalyse[Suivant[me]] | MainsAnalyse[Precedent[me]];
+      const int opp = Haute(contre);
+      if (opp > std::max(Haute(h), Haute(MainsAnalyse[Partenaire[me]]))) return 0;
+      if (h == 0) {
+        if (!fixe) return 0;
+        cand[n++] = -1;
+      } else if (opp < 0) {
+        cand[n++] = HautGroupe(Basse(h), h, debutPli);
+        if (Haute(h) != cand[0]) cand[n++] = Haute(h);
+      } else if (T_.NbCartes(h) == 1) {
+        cand[n++] = Haute(h);
+      } else {
+        const int a = Haute(MainsAnalyse[Partenaire[me]]) < opp ? opp + 1 : Basse(h);
+        n = PousseGroupes(a, Haute(h), h, debutPli, cand, 0);
+      }
+      return n;
+    }
+    case 1: {
+      if (h == 0) {
+        cand[n++] = -1;
+        return n;
+      }
+      const int l = CartesAnalyse[0];
+      if (Haute(h) > l) {
+        n = PousseGroupes(l + 1, 12, h, debutPli, cand, 0);
+        n = PousseGroupes(0, l - 1, h, debutPli, cand, n);
+      } else {
+        n = PousseGroupes(0, 12, h, debutPli, cand, 0);
+      }
+      return n;
+    }
+    case 2: {
+      if (h == 0) {
+        cand[n++] = -1;
+        return n;
+      }
+      const int opp = fixe ? std::max(CarteFixee, CartesAnalyse[1])
+                           : std::max(Haute(MainsAnalyse[Suivant[me]]), CartesAnalyse[1]);
+      // Third hand plays to win the trick when his partner's card would not.
+      const int a = opp > CartesAnalyse[0] ? opp + 1 : Basse(h);
+      n = PousseGroupes(a, 12, h, debutPli, cand, 0);
+      return n;  // may be 0: he cannot win the trick and the run ends
+    }
+    default: {
+      if (fixe) {
+        cand[n++] = CarteFixee;
+        return n;
+      }
+      if (h == 0) {
+        cand[n++] = -1;
+        return n;
+      }
+      const int o = std::max(CartesAnalyse[0], CartesAnalyse[2]);
+      if (Haute(h) > o && o > CartesAnalyse[1]) {
+        n = PousseGroupes(o + 1, 12, h, debutPli, cand, 0);
+        n = PousseGroupes(0, o - 1, h, debutPli, cand, n);
+      } else {
+        n = PousseGroupes(0, 12, h, debutPli, cand, 0);
+      }
+      return n;
+    }
+  }
+}
+
+// Position `position` of trick `pli`, led by `meneur`; `faits` tricks won so
+// far; `debutPli` the cards out when the trick started.  Positions 0 and 2
+// are the counted side's choices, 1 and 3 the other side's.
+TListeSDM::TIssueCouleur TListeSDM::ChercheCouleur(int position, int meneur, int faits, int pli,
+                                                     uint32_t debutPli) {
+  ++NoeudsAnalyse;
+  int me = meneur;
+  for (int k = 0; k < position; ++k) me = Suivant[me];
+  int cand[9];
+  const int n = CandidatsCouleur(position, me, pli, debutPli, cand);
+  const bool camp = (position & 1) == 0;
+  TIssueCouleur issue;
+  if (n == 0) return issue;  // the side cannot go on (or cannot win this trick)
+  if (!camp) issue.Ok = true, issue.Fin = 3;
+  for (int i = 0; i < n; ++i) {
+    const int carte = cand[i];
+    CartesAnalyse[position] = carte;
+    if (carte >= 0) MainsAnalyse[me] &= ~(1u << carte);
+    const TIssueCouleur f = position == 3 ? FinPliCouleur(meneur, faits, pli, debutPli)
+                                          : ChercheCouleur(position + 1, meneur, faits, pli, debutPli);
+    if (carte >= 0) MainsAnalyse[me] |= 1u << carte;
+    if (camp) {
+      if (!f.Ok) continue;
+      if (!issue.Ok) {
+        issue = f;
+      } else if ((f.Fin & ~issue.Fin) != 0) {
+        // Another line ends in another hand: the side may choose either end,
+        // resting then on the ranks of both lines.
+        issue.Fin |= f.Fin;
+        issue.Rang = std::min(issue.Rang, f.Rang);
+      }
+      if (issue.Fin == 3) break;
+    } else {
+      if (!f.Ok) return TIssueCouleur{};  // refuted
+      issue.Fin &= f.Fin;
+      issue.Rang = std::min(issue.Rang, f.Rang);
+    }
+  }
+  return issue;
+}
+
+// The four cards of trick `pli` are in CartesAnalyse.
+TListeSDM::TIssueCouleur TListeSDM::FinPliCouleur(int meneur, int faits, int pli, uint32_t debutPli) {
+  int gagnant = 0, meilleure = -1, nb = 0;
+  uint32_t joues = 0;
+  for (int k = 0, x = meneur; k < 4; ++k, x = Suivant[x]) {
+    const int c = CartesAnalyse[k];
+    if (c < 0) continue;
+    ++nb;
+    joues |= 1u << c;
+    if (c > meilleure) meilleure = c, gagnant = x;
+  }
+  TIssueCouleur issue;
+  if ((gagnant & 1) != (MeneurAnalyse & 1)) return issue;  // trick lost: the run ends
+  ++faits;
+  const int reste = BorneAnalyse - pli;
+  int rang = 13;
+  if (nb == 1)
+    faits += reste;  // nobody else holds the suit: the winner cashes the rest
+  else
+    rang = BasGroupe(meilleure, MainsAnalyse[gagnant] | 1u << meilleure, debutPli);
+  const uint8_t bit = gagnant == MeneurAnalyse ? 1 : 2;
+  if (faits >= CibleAnalyse) {
+    issue.Ok = true;
+    issue.Fin = bit;
+    issue.Rang = static_cast<int8_t>(rang);
+    return issue;
+  }
+  if (MainsAnalyse[gagnant] == 0 || faits + reste < CibleAnalyse) return issue;
+  const int8_t garde[4] = {static_cast<int8_t>(CartesAnalyse[0]), static_cast<int8_t>(CartesAnalyse[1]),
+                           static_cast<int8_t>(CartesAnalyse[2]), static_cast<int8_t>(CartesAnalyse[3])};
+  issue = ChercheCouleur(0, gagnant, faits, pli + 1, debutPli & ~joues);
+  for (int k = 0; k < 4; ++k) CartesAnalyse[k] = garde[k];
+  if (issue.Ok) issue.Rang = static_cast<int8_t>(std::min<int>(issue.Rang, rang));
+  return issue;
+}
+
+const TListeSDM::TMemoCouleur* TListeSDM::TrouveMemo(uint32_t cle) const {
+  int i = 0;
+  while (i >= 0) {
+    const TMemoCouleur& r = MemoCouleur[i];
+    if (r.Cle == cle) return &r;
+    i = cle < r.Cle ? r.Gauche : r.Droite;
+  }
+  return nullptr;
+}
+
+// Adds a record for `cle` (not in the tree), or returns nullptr when the
+// deal's records are used up: the answer is then simply worked out again.
+TListeSDM::TMemoCouleur* TListeSDM::InsereMemo(uint32_t cle) {
+  if (MemoCouleur.size() >= RecordsMemoCouleur) return nullptr;
+  int i = 0;
+  const int nouveau = static_cast<int>(MemoCouleur.size());
+  for (;;) {
+    TMemoCouleur& r = MemoCouleur[i];
+    int32_t& lien = cle < r.Cle ? r.Gauche : r.Droite;
+    if (lien < 0) {
+      lien = nouveau;
+      break;
+    }
+    i = lien;
+  }
+  MemoCouleur.emplace_back();
+  MemoCouleur.back().Cle = cle;
+  return &MemoCouleur.back();
+}
+
+}  // namespace tirvalde
