@@ -189,12 +189,6 @@ class TListeSDM {
   static size_t Memoire3(int rangEntame, int second, uint32_t m) {
     return (static_cast<size_t>(rangEntame) * 15 + second) * 8192 + m;
   }
-  // Count of the cards of player x in suit s ranking above every card of s
-  // the three others hold, among the cards `out`.
-  int Maitresses(int x, int s, uint32_t out) const {
-    const uint32_t h = Mains[x][s] & out, autres = out & ~h;
-    return autres ? T_.NbCartes(h & T_.MasqueHaut(T_.PlusHaute(autres) + 1)) : T_.NbCartes(h);
-  }
   void DecideCoupure(TNoeud* N, int camp, int q, int faitsEntameur, int joues, const std::array<int8_t, 5>& rangs);
 
   // Single-suit analysis: how many tricks in a row a side takes in one suit
@@ -257,6 +251,9 @@ class TListeSDM {
   int LeveesAdverses(TNoeud* C, int s, int d);
   void TestLeveesAdverses(TNoeud* C);
   void TestLeveesSuresSansAtout(TNoeud* N);
+  void PrepareCouleursAtout(int L, int t, int c);
+  void TestLeveesSuresAtout(TNoeud* N);
+  void TestLeveesAdversesAtout(TNoeud* C);
   std::array<int, 5> PlafondCouleur{}, CouleurExclue{}, RangsDecisifs{};
   std::array<int, 5> LeveesSuite{}, LeveesSuitePart{}, RangSuite{}, RangSuitePart{}, FinSuite{}, FinSuitePart{};
   int MainDepart = 0;
