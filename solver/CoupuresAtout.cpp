@@ -46,15 +46,16 @@ void TListeSDM::TestLeveesSuresAtout(TNoeud* Nd) {
       MainDepart = a.Fin;  // 0: the run of trumps may end in either hand
     }
   }
-  // The side's long trump hand keeps its trumps for the end: it has only
-  // left - longue other cards to play to the side suits.
-  const int c = left - longue;
-  PrepareCouleursAtout(L, t, c);
-  const int x = std::max(lN, lR) - t > 0 ? 0 : std::max(0, longue - t);
+  PrepareCouleursAtout(L, t, 7);
   for (int s = 1; s <= 4; ++s) CouleurExclue[s] = s == T ? 1 : 0;
-  const int n = std::min(LeveesSures(L), std::max(c, 0));
+  const int n = LeveesSures(L);
   RangsDecisifs[T] = t > 0 ? rangAtout : 13;
-  const int q = t + n + x;
+  int q = t + n;
+  // Once the opponents have no trump left, the side's long trump hand makes
+  // every trump it still holds, keeping them for the end: it then has only
+  // left - longue other cards to play to the side suits.
+  const int x = std::max(lN, lR) - t > 0 ? 0 : std::max(0, longue - t);
+  if (x > 0) q = std::max(q, t + std::min(n, std::max(0, left - longue)) + x);
   if (q == 0) return;
   std::array<int8_t, 5> rangs{};
   for (int s = 1; s <= 4; ++s) rangs[s] = static_cast<int8_t>(RangsDecisifs[s]);
@@ -73,15 +74,37 @@ void TListeSDM::TestLeveesAdversesAtout(TNoeud* C) {
   auto coupe = [&](int x) { return Mains[x][X] == 0 && Mains[x][T] != 0; };
   const int lL = T_.NbCartes(Mains[L][T]), lP = T_.NbCartes(Mains[P][T]);
   const int lN = T_.NbCartes(Mains[N][T]), lR = T_.NbCartes(Mains[R][T]);
+  const int longue = std::max(lN, lR);
   RangsDecisifs.fill(13);
-  int q = 0;
 
-  // The suit led counted with the card on the table; then the other suits
-  // from the hand the run ends in.  `t` trump rounds are played first when
-  // trumps were led; `eL` is 1 when L's count of trumps includes the card led.
-  auto suiteAdverse = [&](int cap, int t, int eL, int& q) -> bool {
+  // The side suits other than X, cashed by N's side from the hand given by
+  // MainDepart after t rounds of trumps, while L and P must follow.  `eL`:
+  // the card led is a trump counted in those rounds; `eP`: P may throw a
+  // card of any side suit on this trick.
+  auto couleursLibres = [&](int t, int eL, int eP) {
+    for (int s = 1; s <= 4; ++s) {
+      CouleurExclue[s] = (s == X || s == T) ? 1 : 0;
+      PlafondCouleur[s] = 7;
+      if (CouleurExclue[s]) continue;
+      const int a = lL - t + eL < 1 ? 7 : T_.NbCartes(Mains[L][s]);
+      const int d = lP - t < 1 ? 7 : std::max(0, T_.NbCartes(Mains[P][s]) - eP);
+      PlafondCouleur[s] = std::min(a, d);
+    }
+    return LeveesSures(N);
+  };
+
+  int q = 0;
+  if (defense && (X == T || !coupe(P))) {
+    // A defender holds the highest card of the suit led, and P cannot ruff:
+    // the suit led is counted with its card on the table, L and P following
+    // in it (its cap).
+    int cap = 7;
+    if (X != T) {
+      const int a = lL == 0 ? 7 : T_.NbCartes(Mains[L][X]) + 1;
+      const int d = lP == 0 ? 7 : T_.NbCartes(Mains[P][X]);
+      cap = std::clamp(std::min({a, d, left - longue}), 0, 7);
+    }
     CarteFixee = C->RangCarte;
-    PlafondCouleur[X] = cap;
     const uint32_t cle = CleMemo(Restantes[X][Pli], CarteFixee, X, L, cap);
     int t0, r0, b0;
     if (const TMemoCouleur* m = TrouveMemo(cle)) {
@@ -99,71 +122,72 @@ void TListeSDM::TestLeveesAdversesAtout(TNoeud* C) {
       }
     }
     CarteFixee = -1;
-    if (t0 == 0) return false;
-    if (X == T) t = t0;
-    // Side suits while L and P must follow.
-    for (int s = 1; s <= 4; ++s) {
-      CouleurExclue[s] = (s == X || s == T) ? 1 : 0;
-      if (CouleurExclue[s]) continue;
-      const int a = lL - t + eL < 1 ? 7 : T_.NbCartes(Mains[L][s]);
-      const int d = lP - t < 1 ? 7 : T_.NbCartes(Mains[P][s]);
-      PlafondCouleur[s] = std::min(a, d);
-    }
+    if (t0 == 0) return;
+    int t = 0, eL = 0, rangAtout = 13;
     MainDepart = b0;
-    int x = 0;
-    int n = LeveesSures(N);
-    if (X == T && lL - t + 1 <= 0 && lP - t <= 0) {
-      // L and P have no trump left after these rounds: the defenders' long
-      // trump hand makes the rest of its trumps, and keeps them meanwhile.
-      const int longue = std::max(lN, lR);
-      x = std::max(0, longue - t);
-      if (x > 0) n = std::min(n, std::max(0, left - longue));
+    if (X == T) {
+      t = t0, eL = 1;
+    } else {
+      // Then trumps, from the hand the suit led ends in.
+      TCompteCouleur best;
+      int depuis = 0;
+      for (int h : {N, R}) {
+        const int bit = h == N ? 1 : 2;
+        if (!(b0 & bit) || Mains[h][T] == 0) continue;
+        const TCompteCouleur a = AnalyseCouleur(h, T, 7);
+        if (a.Levees > best.Levees) best = a, depuis = h;
+      }
+      if (best.Levees > 0) {
+        t = best.Levees;
+        rangAtout = best.Rang;
+        MainDepart = depuis == N ? best.Fin : ((best.Fin & 1) << 1) | ((best.Fin & 2) >> 1);
+      }
     }
-    q = t0 + n + x;
+    const int n = couleursLibres(t, eL, 0);
+    const int avant = X == T ? t0 : t0 + t;  // tricks before the side suits
+    q = avant + n;
+    // Once L and P have no trump left, the defenders' long trump hand makes
+    // every trump it still holds, keeping them: it has left - longue other
+    // cards for the other tricks.
+    const int x = lL - t + eL <= 0 && lP - t <= 0 ? std::max(0, longue - t) : 0;
+    if (x > 0) {
+      const int libres = left - longue - (X == T ? 0 : t0);
+      q = std::max(q, avant + std::min(n, std::max(0, libres)) + x);
+    }
     RangsDecisifs[X] = std::min(RangsDecisifs[X], r0);
-    return true;
-  };
-
-  if (X == T) {
-    // Trumps led and a defender holds the highest trump to come.
-    if (!defense || !suiteAdverse(7, 0, 1, q)) return;
-  } else if (defense) {
-    // A side suit led and a defender holds its highest card.
-    if (coupe(P)) return;  // P can ruff: left to the search
-    const int a = lL == 0 ? 7 : T_.NbCartes(Mains[L][X]) + 1;
-    const int d = lP == 0 ? 7 : T_.NbCartes(Mains[P][X]);
-    const int m = left - std::max(lN, lR);
-    const int cap = std::clamp(std::min({a, d, m}), 0, 7);
-    if (!suiteAdverse(cap, 0, 0, q)) return;
-  } else if (coupe(N) && !coupe(P)) {
-    // N ruffs the trick, which P cannot overruff.
-    if (lL == 0 && lP == 0 && T_.NbCartes(Mains[N][X]) == 0 && left <= lR && left <= lN) {
+    if (X != T) RangsDecisifs[T] = std::min(RangsDecisifs[T], rangAtout);
+  } else if (X != T && (coupe(N) || coupe(R))) {
+    // A defender void in the suit led wins the trick by ruffing: N with a
+    // trump above all of P's when P can ruff after him, or R, last to play,
+    // above P's.  P may then throw a side card instead.
+    const bool pCoupe = coupe(P);
+    const int hautP = T_.PlusHaute(Mains[P][T]);
+    int rangAtout = 13, depart = 0;
+    for (int h : {N, R}) {
+      if (!coupe(h)) continue;
+      if (!pCoupe) {
+        depart = h == N ? 1 : 2;
+        break;
+      }
+      const uint32_t dessus = Mains[h][T] & ~((2u << hautP) - 1);
+      if (dessus) {
+        depart = h == N ? 1 : 2;
+        rangAtout = T_.PlusBasse(dessus);
+        break;
+      }
+    }
+    if (depart == 0) return;
+    if (depart == 1 && lL == 0 && lP == 0 && left <= lR && left <= lN) {
       q = left;  // N and R hold nothing but trumps, L and P none
     } else {
-      for (int s = 1; s <= 4; ++s) {
-        CouleurExclue[s] = (s == X || s == T) ? 1 : 0;
-        PlafondCouleur[s] = 7;
-        if (CouleurExclue[s]) continue;
-        PlafondCouleur[s] = std::min(lL == 0 ? 7 : T_.NbCartes(Mains[L][s]), lP == 0 ? 7 : T_.NbCartes(Mains[P][s]));
-      }
-      MainDepart = 1;
-      q = 1 + LeveesSures(N);
+      MainDepart = depart;
+      q = 1 + couleursLibres(0, 0, pCoupe ? 1 : 0);
+      RangsDecisifs[T] = std::min(RangsDecisifs[T], rangAtout);
     }
-  } else if (coupe(R) && !coupe(P)) {
-    // R, last to play, ruffs the trick.
-    for (int s = 1; s <= 4; ++s) {
-      CouleurExclue[s] = (s == X || s == T) ? 1 : 0;
-      PlafondCouleur[s] = 7;
-      if (CouleurExclue[s]) continue;
-      PlafondCouleur[s] = std::min(lL == 0 ? 7 : T_.NbCartes(Mains[L][s]), lP == 0 ? 7 : T_.NbCartes(Mains[P][s]));
-    }
-    MainDepart = 2;
-    q = 1 + LeveesSures(N);
-  } else if (!coupe(N) && !coupe(R) && lL == 0 && lP == 0) {
+  } else if (X != T && !defense && !coupe(N) && !coupe(R) && lL == 0 && lP == 0) {
     // L's side wins this trick, but holds no trump: every trump of the
     // defenders' long trump hand is a trick later.
-    q = std::max(lN, lR);
-    RangsDecisifs.fill(13);
+    q = longue;
   } else {
     return;
   }
