@@ -384,7 +384,8 @@ TEST_P(SolveurEquivalence, MemesLevees) {
   auto complet = std::make_unique<TListeSDM>();
   auto reduit = std::make_unique<TListeSDM>(GetParam().options);
   std::mt19937 alea(99);
-  const int n = TestsReduits() ? 40 : 300;
+  int n = TestsReduits() ? 40 : 300;
+  if (const char* v = std::getenv("TIRVALDE_FINS_EQUIVALENCE")) n = std::atoi(v);
   for (int i = 0; i < n; ++i) {
     const int nbPlis = 5 + i % 6;
     const Fin f = FinAleatoire(alea, nbPlis, i % 5 + 1, (i / 5) % 4 + 1, (i / 20) % 4);
