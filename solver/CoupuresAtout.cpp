@@ -56,15 +56,47 @@ void TListeSDM::TestLeveesSuresAtout(TNoeud* Nd) {
   // left - longue other cards to play to the side suits.
   const int x = std::max(lN, lR) - t > 0 ? 0 : std::max(0, longue - t);
   if (x > 0) q = std::max(q, t + std::min(n, std::max(0, left - longue)) + x);
-  if (q == 0) return;
+  int rangMaitres = 13;
+  if (lL == 0 && lP > 0) {
+    // L has no trump: his partner's master trumps are tricks whenever they
+    // are played, on top of the side suits (a master trump played to a
+    // trick the side wins anyway still leaves the total at least left).
+    const int k = Maitres(P, N, R, rangMaitres);
+    if (n + k > q) {
+      q = n + k;
+      RangsDecisifs[T] = std::min(RangsDecisifs[T], rangMaitres);
+    }
+  }
   std::array<int8_t, 5> rangs{};
-  for (int s = 1; s <= 4; ++s) rangs[s] = static_cast<int8_t>(RangsDecisifs[s]);
-  DecideCoupure(Nd, L, q, Nd->PlisFaits, Pli, rangs);
+  if (q > 0) {
+    for (int s = 1; s <= 4; ++s) rangs[s] = static_cast<int8_t>(RangsDecisifs[s]);
+    DecideCoupure(Nd, L, q, Nd->PlisFaits, Pli, rangs);
+    if (Nd->Tranche) return;
+  }
+  // The defenders' master trumps: each wins the trick it is played to.
+  int rN = 13, rR = 13;
+  const int kN = Maitres(N, L, P, rN), kR = Maitres(R, L, P, rR);
+  if (kN + kR == 0) return;
+  rangs.fill(13);
+  rangs[T] = static_cast<int8_t>(kN >= kR ? rN : rR);
+  DecideCoupure(Nd, N, std::max(kN, kR), Nd->PlisFaits, Pli, rangs);
+}
+
+// Trumps of x above every trump of a and b (the opponents): each of them
+// wins the trick it is played to, whatever happens, and every card is played
+// in the end.  `rang` receives the lowest of them (13 when none).
+int TListeSDM::Maitres(int x, int a, int b, int& rang) const {
+  const int T = Atout;
+  const int haut = T_.PlusHaute(Mains[a][T] | Mains[b][T]);
+  const uint32_t m = Mains[x][T] & ~((2u << haut) - 1);
+  rang = m ? T_.PlusBasse(m) : 13;
+  return T_.NbCartes(m);
 }
 
 // Right after a lead (C is the node of the card led): the sure tricks of the
-// side of the second hand N, the current trick included.
-void TListeSDM::TestLeveesAdversesAtout(TNoeud* C) {
+// side of the second hand N, the current trick included, by the cases of
+// the suit led, who holds its highest card and who can ruff (0: none).
+int TListeSDM::LeveesAdversesAtout(TNoeud* C) {
   const int T = Atout, L = C->Joueur, P = Partenaire[L], N = Suivant[L], R = Precedent[L];
   const int X = C->CouleurCarte;
   const int left = NbPlis - Pli + 1;
@@ -122,7 +154,7 @@ void TListeSDM::TestLeveesAdversesAtout(TNoeud* C) {
       }
     }
     CarteFixee = -1;
-    if (t0 == 0) return;
+    if (t0 == 0) return 0;
     int t = 0, eL = 0, rangAtout = 13;
     MainDepart = b0;
     if (X == T) {
@@ -176,7 +208,7 @@ void TListeSDM::TestLeveesAdversesAtout(TNoeud* C) {
         break;
       }
     }
-    if (depart == 0) return;
+    if (depart == 0) return 0;
     if (depart == 1 && lL == 0 && lP == 0 && left <= lR && left <= lN) {
       q = left;  // N and R hold nothing but trumps, L and P none
     } else {
@@ -188,13 +220,28 @@ void TListeSDM::TestLeveesAdversesAtout(TNoeud* C) {
     // L's side wins this trick, but holds no trump: every trump of the
     // defenders' long trump hand is a trick later.
     q = longue;
-  } else {
+  }
+  return std::min(q, left);
+}
+
+void TListeSDM::TestLeveesAdversesAtout(TNoeud* C) {
+  const int L = C->Joueur, P = Partenaire[L], N = Suivant[L], R = Precedent[L];
+  std::array<int8_t, 5> rangs{};
+  if (const int q = LeveesAdversesAtout(C); q > 0) {
+    for (int s = 1; s <= 4; ++s) rangs[s] = static_cast<int8_t>(RangsDecisifs[s]);
+    DecideCoupure(C, N, q, C->Pere->PlisFaits, Pli - 1, rangs);
     return;
   }
-  if (q <= 0) return;
-  std::array<int8_t, 5> rangs{};
-  for (int s = 1; s <= 4; ++s) rangs[s] = static_cast<int8_t>(RangsDecisifs[s]);
-  DecideCoupure(C, N, std::min(q, left), C->Pere->PlisFaits, Pli - 1, rangs);
+  // Otherwise the defenders' master trumps (above L's and P's, the card led
+  // included): each wins the trick it is played to.  (Tried after a case's
+  // count as well, it settled no further node on the saved deals.)
+  int rN = 13, rR = 13;
+  const int kN = Maitres(N, L, P, rN), kR = Maitres(R, L, P, rR);
+  if (kN + kR == 0) return;
+  if (C->CouleurCarte == Atout && std::min(kN > 0 ? rN : 13, kR > 0 ? rR : 13) < C->RangCarte) return;
+  rangs.fill(13);
+  rangs[Atout] = static_cast<int8_t>(kN >= kR ? rN : rR);
+  DecideCoupure(C, N, std::max(kN, kR), C->Pere->PlisFaits, Pli - 1, rangs);
 }
 
 }  // namespace tirvalde

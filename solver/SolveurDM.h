@@ -254,6 +254,8 @@ class TListeSDM {
   void PrepareCouleursAtout(int L, int t, int c);
   void TestLeveesSuresAtout(TNoeud* N);
   void TestLeveesAdversesAtout(TNoeud* C);
+  int LeveesAdversesAtout(TNoeud* C);
+  int Maitres(int x, int a, int b, int& rang) const;
   std::array<int, 5> PlafondCouleur{}, CouleurExclue{}, RangsDecisifs{};
   std::array<int, 5> LeveesSuite{}, LeveesSuitePart{}, RangSuite{}, RangSuitePart{}, FinSuite{}, FinSuitePart{};
   int MainDepart = 0;
