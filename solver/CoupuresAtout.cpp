@@ -56,15 +56,17 @@ void TListeSDM::TestLeveesSuresAtout(TNoeud* Nd) {
   // left - longue other cards to play to the side suits.
   const int x = std::max(lN, lR) - t > 0 ? 0 : std::max(0, longue - t);
   if (x > 0) q = std::max(q, t + std::min(n, std::max(0, left - longue)) + x);
-  int rangMaitres = 13;
   if (lL == 0 && lP > 0) {
-    // L has no trump: his partner's master trumps are tricks whenever they
-    // are played, on top of the side suits (a master trump played to a
-    // trick the side wins anyway still leaves the total at least left).
-    const int k = Maitres(P, N, R, rangMaitres);
-    if (n + k > q) {
-      q = n + k;
-      RangsDecisifs[T] = std::min(RangsDecisifs[T], rangMaitres);
+    // L has no trump: his partner's sure trump tricks come on top of the
+    // side suits.  P may have to spend some of those trumps on tricks of
+    // the run when he has no other card: the side still makes every trick
+    // but those the opponents' higher trumps take.
+    int rangP = 13, dessus = 0;
+    const int k = AtoutsSurs(P, N, R, 0, rangP, dessus);
+    const int total = std::min(n + k, left - dessus);
+    if (k > 0 && total > q) {
+      q = total;
+      RangsDecisifs[T] = std::min(RangsDecisifs[T], rangP);
     }
   }
   std::array<int8_t, 5> rangs{};
@@ -73,24 +75,37 @@ void TListeSDM::TestLeveesSuresAtout(TNoeud* Nd) {
     DecideCoupure(Nd, L, q, Nd->PlisFaits, Pli, rangs);
     if (Nd->Tranche) return;
   }
-  // The defenders' master trumps: each wins the trick it is played to.
-  int rN = 13, rR = 13;
-  const int kN = Maitres(N, L, P, rN), kR = Maitres(R, L, P, rR);
+  // The defenders' sure trump tricks.
+  int rN = 13, rR = 13, dN = 0, dR = 0;
+  const int kN = AtoutsSurs(N, L, P, 0, rN, dN), kR = AtoutsSurs(R, L, P, 0, rR, dR);
   if (kN + kR == 0) return;
   rangs.fill(13);
   rangs[T] = static_cast<int8_t>(kN >= kR ? rN : rR);
   DecideCoupure(Nd, N, std::max(kN, kR), Nd->PlisFaits, Pli, rangs);
 }
 
-// Trumps of x above every trump of a and b (the opponents): each of them
-// wins the trick it is played to, whatever happens, and every card is played
-// in the end.  `rang` receives the lowest of them (13 when none).
-int TListeSDM::Maitres(int x, int a, int b, int& rang) const {
+// Trump tricks x makes for his side, whatever happens, against the trumps of
+// a and b (and `table`, an opponent's trump already on the table).  Take the
+// run W of x's top trumps down to the first opponent's trump below x's
+// highest: a card of W loses only to an opponent's trump above it, that is
+// above all of W, and each such trump beats at most one of them; every card
+// is played in the end.  So x makes |W| - (opponent trumps above W) tricks.
+// `rang` receives the lowest card of W (the owners from there up are what
+// the count rests on), `dessus` the number of opponent trumps above W.
+int TListeSDM::AtoutsSurs(int x, int a, int b, uint32_t table, int& rang, int& dessus) const {
   const int T = Atout;
-  const int haut = T_.PlusHaute(Mains[a][T] | Mains[b][T]);
-  const uint32_t m = Mains[x][T] & ~((2u << haut) - 1);
-  rang = m ? T_.PlusBasse(m) : 13;
-  return T_.NbCartes(m);
+  const uint32_t h = Mains[x][T], opp = Mains[a][T] | Mains[b][T] | table;
+  rang = 13;
+  dessus = 0;
+  if (h == 0) return 0;
+  const int haut = T_.PlusHaute(h);
+  const uint32_t dessous = opp & ((1u << haut) - 1);
+  const uint32_t w = dessous ? h & ~((2u << T_.PlusHaute(dessous)) - 1) : h;
+  dessus = T_.NbCartes(opp) - T_.NbCartes(dessous);
+  const int k = T_.NbCartes(w) - dessus;
+  if (k <= 0) return 0;
+  rang = T_.PlusBasse(w);
+  return k;
 }
 
 // Right after a lead (C is the node of the card led): the sure tricks of the
@@ -232,13 +247,13 @@ void TListeSDM::TestLeveesAdversesAtout(TNoeud* C) {
     DecideCoupure(C, N, q, C->Pere->PlisFaits, Pli - 1, rangs);
     return;
   }
-  // Otherwise the defenders' master trumps (above L's and P's, the card led
-  // included): each wins the trick it is played to.  (Tried after a case's
-  // count as well, it settled no further node on the saved deals.)
-  int rN = 13, rR = 13;
-  const int kN = Maitres(N, L, P, rN), kR = Maitres(R, L, P, rR);
+  // Otherwise the defenders' sure trump tricks, a trump led counting as one
+  // of L's.  (Tried after a case's count as well, they settled no further
+  // node on the saved deals.)
+  const uint32_t table = C->CouleurCarte == Atout ? 1u << C->RangCarte : 0;
+  int rN = 13, rR = 13, dN = 0, dR = 0;
+  const int kN = AtoutsSurs(N, L, P, table, rN, dN), kR = AtoutsSurs(R, L, P, table, rR, dR);
   if (kN + kR == 0) return;
-  if (C->CouleurCarte == Atout && std::min(kN > 0 ? rN : 13, kR > 0 ? rR : 13) < C->RangCarte) return;
   rangs.fill(13);
   rangs[Atout] = static_cast<int8_t>(kN >= kR ? rN : rR);
   DecideCoupure(C, N, std::max(kN, kR), C->Pere->PlisFaits, Pli - 1, rangs);

@@ -255,7 +255,7 @@ class TListeSDM {
   void TestLeveesSuresAtout(TNoeud* N);
   void TestLeveesAdversesAtout(TNoeud* C);
   int LeveesAdversesAtout(TNoeud* C);
-  int Maitres(int x, int a, int b, int& rang) const;
+  int AtoutsSurs(int x, int a, int b, uint32_t table, int& rang, int& dessus) const;
   std::array<int, 5> PlafondCouleur{}, CouleurExclue{}, RangsDecisifs{};
   std::array<int, 5> LeveesSuite{}, LeveesSuitePart{}, RangSuite{}, RangSuitePart{}, FinSuite{}, FinSuitePart{};
   int MainDepart = 0;
