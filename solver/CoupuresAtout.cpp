@@ -56,17 +56,20 @@ void TListeSDM::TestLeveesSuresAtout(TNoeud* Nd) {
   // left - longue other cards to play to the side suits.
   const int x = std::max(lN, lR) - t > 0 ? 0 : std::max(0, longue - t);
   if (x > 0) q = std::max(q, t + std::min(n, std::max(0, left - longue)) + x);
-  if (lL == 0 && lP > 0) {
-    // L has no trump: his partner's sure trump tricks come on top of the
-    // side suits.  P may have to spend some of those trumps on tricks of
-    // the run when he has no other card: the side still makes every trick
-    // but those the opponents' higher trumps take.
-    int rangP = 13, dessus = 0;
-    const int k = AtoutsSurs(P, N, R, 0, rangP, dessus);
-    const int total = std::min(n + k, left - dessus);
-    if (k > 0 && total > q) {
-      q = total;
-      RangsDecisifs[T] = std::min(RangsDecisifs[T], rangP);
+  if (t == 0 && lL + lP > 0) {
+    // No trump to cash from the lead: the sure trump tricks of one hand of
+    // the side come on top of the side suits.  That hand may have to spend
+    // some of those trumps on tricks of the run when it has no other card:
+    // the side still makes every trick but those the opponents' higher
+    // trumps take.
+    for (int h : {L, P}) {
+      int rang = 13, dessus = 0;
+      const int k = AtoutsSurs(h, N, R, 0, rang, dessus);
+      const int total = std::min(n + k, left - dessus);
+      if (k > 0 && total > q) {
+        q = total;
+        RangsDecisifs[T] = rang;
+      }
     }
   }
   std::array<int8_t, 5> rangs{};
