@@ -11,9 +11,9 @@
 // third hand only tries to win the trick when it can) but never the other
 // side's: every run of equivalent cards of a defender is tried.
 //
-// Each answer carries the lowest rank whose place mattered (the winning card
-// of every trick of the line the side relies on, lowered to the bottom of the
-// winner's run of equivalent cards), and the hands in which the line can end,
+// Each answer carries the lowest rank whose place mattered (the lowest
+// winning card of the tricks of the line the side relies on, where more than
+// one card of the suit was played), and the hands in which the line can end,
 // so that sure-trick counts can chain suits.
 #include <algorithm>
 
@@ -29,14 +29,6 @@ int HautGroupe(int x, uint32_t h, uint32_t debutPli) {
   const uint32_t plein = (h | ~debutPli) & 0x1FFF;
   int y = x;
   for (int z = x + 1; z <= 12 && (plein >> z & 1); ++z)
-    if (h >> z & 1) y = z;
-  return y;
-}
-
-int BasGroupe(int x, uint32_t h, uint32_t debutPli) {
-  const uint32_t plein = (h | ~debutPli) & 0x1FFF;
-  int y = x;
-  for (int z = x - 1; z >= 0 && (plein >> z & 1); --z)
     if (h >> z & 1) y = z;
   return y;
 }
@@ -261,7 +253,7 @@ TListeSDM::TIssueCouleur TListeSDM::FinPliCouleur(int meneur, int faits, int pli
   if (nb == 1)
     faits += reste;  // nobody else holds the suit: the winner cashes the rest
   else
-    rang = BasGroupe(meilleure, MainsAnalyse[gagnant] | 1u << meilleure, debutPli);
+    rang = meilleure;
   const uint8_t bit = gagnant == MeneurAnalyse ? 1 : 2;
   if (faits >= CibleAnalyse) {
     issue.Ok = true;
