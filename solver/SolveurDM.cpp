@@ -175,7 +175,7 @@ int TListeSDM::EstimePlis() const {
   if (Atout == 0) {
     g = h / 3 + 1;
   } else {
-    g = T_.NbCartes(Mains[Entameur][Atout]) + T_.NbCartes(Mains[Partenaire[Entameur]][Atout]) - 7 + h / 3;
+    g = T_.NbCartes(Mains[Entameur][Atout]) + T_.NbCartes(Mains[Partenaire[Entameur]][Atout]) - 6 + h / 3;
     g = std::max(g, 1);
   }
   return std::min(g, NbPlis);
