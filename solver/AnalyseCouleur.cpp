@@ -51,11 +51,7 @@ int PousseGroupes(int a, int b, uint32_t h, uint32_t debutPli, int* cand, int n)
 }  // namespace
 
 void TListeSDM::VideTablesCouleur() {
-  for (uint32_t i : EntreesCouleur) {
-    LeveesCouleur[i] = 0;
-    RangCouleur[i] = 14;
-    FinCouleur[i] = 0;
-  }
+  for (uint32_t i : EntreesCouleur) TablesCouleur[i] = TEntreeCouleur{};
   EntreesCouleur.clear();
   MemoCouleur.resize(1);
   MemoCouleur[0] = TMemoCouleur{};
@@ -65,7 +61,8 @@ TListeSDM::TCompteCouleur TListeSDM::AnalyseCouleur(int p, int s, int c) {
   uint32_t m = 0;
   for (int x = 1; x <= 4; ++x) m |= Mains[x][s];
   const size_t i = IndexCouleur(p, s, c, m);
-  if (RangCouleur[i] == 14) {
+  TEntreeCouleur& e = TablesCouleur[i];
+  if (e.RangCouleur == 14) {
     TCompteCouleur r;
     const int w = m ? Detenteur(s, m) : 0;
     if (w != 0 && (w & 1) == (p & 1) && Mains[p][s] != 0) {
@@ -75,12 +72,12 @@ TListeSDM::TCompteCouleur TListeSDM::AnalyseCouleur(int p, int s, int c) {
       CarteFixee = -1;
       r = ResoutCouleur(c);
     }
-    LeveesCouleur[i] = static_cast<uint8_t>(r.Levees);
-    RangCouleur[i] = static_cast<uint8_t>(r.Rang);
-    FinCouleur[i] = static_cast<uint8_t>(r.Fin);
+    e.LeveesCouleur = static_cast<uint8_t>(r.Levees);
+    e.RangCouleur = static_cast<uint8_t>(r.Rang);
+    e.FinCouleur = static_cast<uint8_t>(r.Fin);
     EntreesCouleur.push_back(static_cast<uint32_t>(i));
   }
-  return {LeveesCouleur[i], RangCouleur[i], FinCouleur[i]};
+  return {e.LeveesCouleur, e.RangCouleur, e.FinCouleur};
 }
 
 TListeSDM::TCompteCouleur TListeSDM::CompteCouleur(const std::array<uint32_t, 5>& mains, int p, int cap,

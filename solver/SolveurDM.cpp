@@ -28,9 +28,7 @@ TListeSDM::TListeSDM(const OptionsSolveur& options)
       MemoireTroisieme(13 * 15 * 8192, 0xFF),
       Motifs(4 * 8192, 0),
       DetenteurTete(4 * 8192, 0) {
-  LeveesCouleur.assign(4 * 4 * 8 * 8192, 0);
-  RangCouleur.assign(4 * 4 * 8 * 8192, 14);
-  FinCouleur.assign(4 * 4 * 8 * 8192, 0);
+  TablesCouleur.assign(4 * 8 * 8192 * 4, TEntreeCouleur{});
   MemoCouleur.reserve(RecordsMemoCouleur);
   MemoCouleur.emplace_back();
 }

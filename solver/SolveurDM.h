@@ -212,12 +212,20 @@ class TListeSDM {
   TIssueCouleur ChercheCouleur(int position, int meneur, int faits, int pli, uint32_t debutPli);
   TIssueCouleur FinPliCouleur(int meneur, int faits, int pli, uint32_t debutPli);
   int CandidatsCouleur(int position, int me, int pli, uint32_t debutPli, int* candidats) const;
+  // The four players' entries of one suit, cap and cards out sit side by
+  // side: a count reads its player's and his partner's in one cache line.
   static size_t IndexCouleur(int p, int s, int c, uint32_t m) {
-    return ((static_cast<size_t>(p - 1) * 4 + (s - 1)) * 8 + c) * 8192 + m;
+    return ((static_cast<size_t>(s - 1) * 8 + c) * 8192 + m) * 4 + (p - 1);
   }
   void VideTablesCouleur();
 
-  std::vector<uint8_t> LeveesCouleur, RangCouleur, FinCouleur;  // 4 x 4 x 8 x 8192 each
+  // One entry per [suit][cap][cards out][p]: the tricks (LeveesCouleur), the
+  // needed rank (RangCouleur, 14 = not analysed yet) and the end bits
+  // (FinCouleur) together, so that a probe reads one cache line.
+  struct TEntreeCouleur {
+    uint8_t LeveesCouleur = 0, RangCouleur = 14, FinCouleur = 0, Libre = 0;
+  };
+  std::vector<TEntreeCouleur> TablesCouleur;  // 4 x 8 x 8192 x 4
   std::vector<uint32_t> EntreesCouleur;                          // entries written this deal
   // Analysis state: the suit, the player whose side is counted, a card the
   // player before him already led to the trick (-1 = none), the holdings.
