@@ -204,6 +204,15 @@ int TListeSDM::LeveesAdversesAtout(TNoeud* C) {
       const int libres = left - longue - (X == T ? 0 : t0);
       q = std::max(q, avant + std::min(n, std::max(0, libres)) + x);
     }
+    if (X != T && t == 0) {
+      // No trump to cash: a defender's sure trump tricks on top.
+      for (int h : {N, R}) {
+        int rang = 13, dessus = 0;
+        const int k = AtoutsSurs(h, L, P, 0, rang, dessus);
+        const int total = std::min(t0 + n + k, left - dessus);
+        if (k > 0 && total > q) q = total, rangAtout = rang;
+      }
+    }
     RangsDecisifs[X] = std::min(RangsDecisifs[X], r0);
     if (X != T) RangsDecisifs[T] = std::min(RangsDecisifs[T], rangAtout);
   } else if (X != T && (coupe(N) || coupe(R))) {
@@ -231,8 +240,21 @@ int TListeSDM::LeveesAdversesAtout(TNoeud* C) {
       q = left;  // N and R hold nothing but trumps, L and P none
     } else {
       MainDepart = depart;
-      q = 1 + couleursLibres(0, 0, pCoupe ? 1 : 0);
-      RangsDecisifs[T] = std::min(RangsDecisifs[T], rangAtout);
+      const int n = couleursLibres(0, 0, pCoupe ? 1 : 0);
+      q = 1 + n;
+      // And a defender's sure trump tricks, the ruffing trump set aside.
+      const int ruffeur = depart == 1 ? N : R;
+      const int carte = rangAtout < 13 ? rangAtout : T_.PlusBasse(Mains[ruffeur][T]);
+      Mains[ruffeur][T] &= ~(1u << carte);
+      int rangK = 13;
+      for (int h : {N, R}) {
+        int rang = 13, dessus = 0;
+        const int k = AtoutsSurs(h, L, P, 0, rang, dessus);
+        const int total = std::min(1 + n + k, left - dessus);
+        if (k > 0 && total > q) q = total, rangK = rang;
+      }
+      Mains[ruffeur][T] |= 1u << carte;
+      RangsDecisifs[T] = std::min({RangsDecisifs[T], rangAtout, rangK});
     }
   } else if (X != T && !defense && !coupe(N) && !coupe(R) && lL == 0 && lP == 0) {
     // L's side wins this trick, but holds no trump: every trump of the
