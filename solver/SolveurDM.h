@@ -163,16 +163,21 @@ class TListeSDM {
     uint32_t H[5], Tr[5], C[5];
     int len[5], lenT[5], S[5];
     int mene, entame, position;
-    void Place(int c, int d, int atout);
+    // Puts the candidate card (c of suit d) in J's place; every candidate of
+    // a list overwrites the same slot, so one set of features serves them all.
+    void Place(int c, int d, int atout) {
+      S[position] = d == entame || (atout && d == atout) ? d : 0;
+      C[position] = 1u << c;
+    }
   };
   void TraitsDuPli(int position, TraitsPli& t) const;
   int SecondeMain(const TraitsPli& t, int c, int d, bool atout) const;
   int TroisiemeMain(const TraitsPli& t, int c, int d) const;
   int QuatriemeMain(const TraitsPli& t, int c, int d) const;
   int PoidsEntameAtout(const TCoup& m, bool dernierDeCouleur) const;
-  int PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCouleur, const TraitsPli& base) const;
+  int PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCouleur, TraitsPli& t) const;
   int PoidsEntameSansAtout(const TCoup& m) const;
-  int PoidsSuiteSansAtout(const TCoup& m, int position, const TraitsPli& base) const;
+  int PoidsSuiteSansAtout(const TCoup& m, int position, TraitsPli& t) const;
   size_t Historique(int j, int s, int r) const {
     return ((static_cast<size_t>(j - 1) * 4 + (s - 1)) * 13 + r) * 12 + (Pli - 1);
   }
