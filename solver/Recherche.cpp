@@ -10,7 +10,6 @@
 // start and right after a lead, and only ever settle a node with a count that
 // holds against any defence.
 #include <algorithm>
-#include <bit>
 #include <cassert>
 
 #include "solver/SolveurDM.h"
@@ -214,7 +213,7 @@ void TListeSDM::FinPli(TNoeud* C) {
     PlisCamp |= 1u << (t - 1);
   else
     PlisCamp &= ~(1u << (t - 1));
-  C->PlisFaits = static_cast<int8_t>(std::popcount(PlisCamp & T_.MasquePlis(t)));
+  C->PlisFaits = static_cast<int8_t>(T_.NbCartes(PlisCamp & T_.MasquePlis(t)));
   if (C->PlisFaits + (NbPlis - t) < Cible) {
     C->Resultat = 0;
     C->Decide = 1;
@@ -270,7 +269,7 @@ void TListeSDM::CompteDernierPli(TNoeud* C) {
     PlisCamp |= 1u << (NbPlis - 1);
   else
     PlisCamp &= ~(1u << (NbPlis - 1));
-  C->PlisFaits = static_cast<int8_t>(std::popcount(PlisCamp & T_.MasquePlis(NbPlis)));
+  C->PlisFaits = static_cast<int8_t>(T_.NbCartes(PlisCamp & T_.MasquePlis(NbPlis)));
   C->Resultat = C->PlisFaits >= Cible ? 1 : 0;
   C->Decide = 1;
   C->RangsGagnants[ws] = static_cast<int8_t>(std::min<int>(C->RangsGagnants[ws], rk));
