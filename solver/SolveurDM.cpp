@@ -21,13 +21,15 @@ TdonneDM DonneDM(const Tjeux& jeu, int denomination, int entameur) {
 TListeSDM::TListeSDM(const OptionsSolveur& options)
     : T_(TablesS()),
       Options(options),
-      IndexTT(size_t{1} << BitsIndexTT, nullptr),
+      IndexTT(size_t{1} << BitsIndexTT),
       AreneTT(options.LimiteArene),
       HistoriqueEntame(4 * 4 * 13 * 12, 0),
       MemoireSecond(4 * 13 * 8192, 13),
       MemoireTroisieme(13 * 15 * 8192, 0xFF),
       Motifs(4 * 8192, 0),
-      DetenteurTete(4 * 8192, 0) {}
+      DetenteurTete(4 * 8192, 0) {
+  CasesOccupees.reserve(IndexTT.size());
+}
 
 int TListeSDM::Resout(const TdonneDM& donne) {
   TfutursPlis futur;
@@ -209,7 +211,8 @@ void TListeSDM::InitMemoires() {
 
 void TListeSDM::FinDonne() {
   OctetsTableMax = std::max(OctetsTableMax, AreneTT.OctetsUtilises());
-  if (AreneTT.OctetsUtilises() > 0) std::fill(IndexTT.begin(), IndexTT.end(), nullptr);
+  for (uint32_t i : CasesOccupees) IndexTT[i] = TPositionTT{};
+  CasesOccupees.clear();
   AreneTT.Reinitialise();
 }
 

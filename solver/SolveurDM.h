@@ -27,6 +27,7 @@
 #include "model/Cartes.h"
 #include "solver/Arene.h"
 #include "solver/OptionsSolveur.h"
+#include "solver/TableTransposition.h"
 #include "solver/TablesSolveur.h"
 
 namespace tirvalde {
@@ -235,14 +236,18 @@ class TListeSDM {
   uint64_t NoeudsCrees = 0;
 
   // Transposition table: a hash index of the positions, by player on lead,
-  // trick and suit lengths; the buckets are cleared at the end of each deal.
-  static constexpr int BitsIndexTT = 17;
-  std::vector<struct TPositionTT*> IndexTT;  // 2^BitsIndexTT buckets
+  // trick and suit lengths.  Each bucket holds its first position itself, so
+  // a probe reads no separate position record; further positions of the
+  // bucket are chained from the arena.  The buckets filled during a deal are
+  // emptied at its end.
+  static constexpr int BitsIndexTT = 15;
+  std::vector<TPositionTT> IndexTT;     // 2^BitsIndexTT buckets
+  std::vector<uint32_t> CasesOccupees;  // buckets filled in the current deal
   size_t CaseTT(int L, int t, uint64_t cle) const {
     const uint64_t h = (cle ^ (uint64_t(L) << 56) ^ (uint64_t(t) << 48)) * 0x9E3779B97F4A7C15ull;
     return static_cast<size_t>(h >> (64 - BitsIndexTT));
   }
-  const struct TPositionTT* TrouvePositionTT(int L, int t, uint64_t cle) const;
+  const TPositionTT* TrouvePositionTT(int L, int t, uint64_t cle) const;
   Arene AreneTT;
 
   // Ordering memories.
