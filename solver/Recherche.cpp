@@ -58,7 +58,7 @@ void TListeSDM::Cherche(TNoeud* N) {
   if (!N->Decide && !N->Tranche) {
     assert(Profondeur < ProfondeurMax);
     ++Profondeur;
-    PositionPli = Profondeur % 4;
+    PositionPli = Profondeur & 3;
     Pli = T_.PliDeCarte(Profondeur);
     PrepareNoeud(N);
     JouePremierCoup(N, Joueur);
@@ -91,7 +91,7 @@ void TListeSDM::Cherche(TNoeud* N) {
       }
       if (!C) {
         --Profondeur;
-        PositionPli = Profondeur % 4;
+        PositionPli = Profondeur & 3;
         Pli = T_.PliDeCarte(Profondeur);
       }
     }
@@ -155,7 +155,7 @@ TNoeud* TListeSDM::CreeFils(TNoeud* N, int p) {
   C->Pere = N;
   C->RangsGagnants.fill(13);
   C->CartesEcartees.fill(0);
-  C->RangCarte = static_cast<int8_t>(ValeurCarte[Profondeur] % 16);
+  C->RangCarte = static_cast<int8_t>(ValeurCarte[Profondeur] & 15);
   C->CouleurCarte = static_cast<int8_t>(CouleurCoup);
   C->CoupCourant = 0;
   Restantes[CouleurCoup][Pli] ^= 1u << C->RangCarte;
@@ -239,7 +239,7 @@ int TListeSDM::CalculeGagnant(int& ply) const {
     if (v > meilleur) meilleur = v, w = k;
   }
   ply = (r <= 1 && (f == 1 || r == 1)) ? 0 : w;
-  switch (w % 4) {
+  switch (w & 3) {
     case 0: return Joueur;
     case 1: return Suivant[Joueur];
     case 2: return Partenaire[Joueur];
