@@ -16,6 +16,9 @@ namespace tirvalde {
 class Arene {
  public:
   static constexpr std::size_t TailleBloc = std::size_t{1} << 20;
+  // Blocks start on a cache line, so a record aligned within its block is
+  // aligned in memory.
+  static constexpr std::size_t AlignementBloc = 64;
 
   // A bound below one block admits no record at all.
   explicit Arene(std::size_t limite) : limite_(limite) {}
@@ -29,7 +32,7 @@ class Arene {
   // the bound would be passed or the system refuses.
   template <typename T>
   T* Nouveau() {
-    static_assert(sizeof(T) <= TailleBloc);
+    static_assert(sizeof(T) <= TailleBloc && alignof(T) <= AlignementBloc);
     constexpr std::size_t align = alignof(T);
     std::size_t debut = (libre_ + align - 1) & ~(align - 1);
     if (bloc_ >= blocs_.size() || debut + sizeof(T) > TailleBloc) {
@@ -59,7 +62,7 @@ class Arene {
       return true;
     }
     if ((suivant + 1) * TailleBloc > limite_) return false;
-    void* b = std::malloc(TailleBloc);
+    void* b = std::aligned_alloc(AlignementBloc, TailleBloc);
     if (!b) return false;
     blocs_.push_back(b);
     bloc_ = suivant;

@@ -3,6 +3,7 @@
 // cards no longer out at the start of the trick are taken away give the same
 // result, so only the highest card of each run is searched.  The list holds,
 // for every legal card, the run that holds it; weights only change the order.
+#include <bit>
 #include <cassert>
 
 #include "solver/SolveurDM.h"
@@ -19,25 +20,23 @@ int TListeSDM::AjouteSuites(TCoup* coups, int n, int s, uint32_t h, uint32_t ref
   // At a lead the run is worth more when its second card ranks above the
   // fourth-highest card out (ordering only).
   const int quatrieme = entame ? T_.NiemeCarte(4, reference) : 13;
-  int precedente = -1;
   for (uint32_t reste = h; reste;) {
-    const int c = T_.PlusHaute(reste);
-    reste &= ~(1u << c);
-    if (precedente >= 0 && (autres & T_.Entre(c, precedente)) == 0) {
-      // No card of another hand between this card and the one above it.
-      TCoup& m = coups[n - 1];
-      if (m.Sequence < 0 && (!entame || c > quatrieme)) m.Sequence = 1;
-      m.RangBas = c;
-    } else {
-      TCoup& m = coups[n++];
-      m.Couleur = s;
-      m.RangHaut = c;
-      m.RangBas = c;
-      m.Sequence = -1;
-      m.Poids = 0;
-      m.EntreeTT = nullptr;
-    }
-    precedente = c;
+    const int c = 31 - __builtin_clz(reste);
+    // The run of c: the cards of h below it down to the highest card of
+    // another hand under c.
+    const uint32_t dessous = autres & ((1u << c) - 1);
+    const uint32_t plancher = dessous ? uint32_t{2} << (31 - __builtin_clz(dessous)) : 1;
+    const uint32_t suite = reste & ~(plancher - 1);
+    reste &= plancher - 1;
+    TCoup& m = coups[n++];
+    m.Couleur = s;
+    m.RangHaut = c;
+    m.RangBas = __builtin_ctz(suite);
+    m.Sequence = -1;
+    m.Poids = 0;
+    m.EntreeTT = nullptr;
+    const uint32_t autresCartes = suite & ~(1u << c);
+    if (autresCartes && (!entame || 31 - __builtin_clz(autresCartes) > quatrieme)) m.Sequence = 1;
   }
   return n;
 }

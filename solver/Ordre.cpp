@@ -8,7 +8,6 @@
 // earlier cut-offs, and the look-ahead into the transposition table for the
 // last card of a trick.
 #include <algorithm>
-#include <bit>
 
 #include "solver/SolveurDM.h"
 #include "solver/TableTransposition.h"
@@ -102,7 +101,7 @@ int TListeSDM::ResultatTTCoup(TCoup& m) {
                     : plyMeilleur == Profondeur - 2 ? Partenaire[Joueur]
                                                     : Suivant[Joueur];
   const uint32_t plis = DuCampEntameur(gagnant) ? PlisCamp | (1u << (Pli - 1)) : PlisCamp & ~(1u << (Pli - 1));
-  const int faits = std::popcount(plis & T_.MasquePlis(Pli));
+  const int faits = T_.NbCartes(plis & T_.MasquePlis(Pli));
   if (faits >= Cible || faits + (NbPlis - Pli) < Cible) return faits >= Cible ? 1 : 0;
   const uint64_t cle = Cle - (uint64_t{1} << (4 * ((Joueur - 1) * 4 + (d - 1))));
   Restantes[d][Pli] ^= 1u << c;

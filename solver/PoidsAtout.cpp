@@ -139,10 +139,9 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, bool) const {
   return w;
 }
 
-int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCouleur, const TraitsPli& base) const {
+int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCouleur, TraitsPli& t) const {
   const int J = Joueur, d = m.Couleur, c = m.RangHaut, T = Atout;
   const bool K = CoupTueurCouleur[Profondeur] == d && CoupTueurRang[Profondeur] == c;
-  TraitsPli t = base;
   t.Place(c, d, T);
   const int S1 = t.entame;
   const uint32_t* H = t.H;

@@ -143,18 +143,17 @@ int TListeSDM::PoidsEntameSansAtout(const TCoup& m) const {
 
 // The trick so far, by position (1 = the player who led): holdings in the
 // suit led and in trumps, and the cards played (as one-card sets; a card that
-// neither follows nor ruffs is an empty set).  Built once per move list.
+// neither follows nor ruffs is an empty set).  Built once per move list; the
+// candidate card is put in J's place by TraitsPli::Place.
 void TListeSDM::TraitsDuPli(int position, TraitsPli& t) const {
   const int premier = Profondeur - position + 1;
   const int entame = CouleurEntamee[Pli];
-  int joueurs[5];
-  joueurs[position] = Joueur;
-  for (int k = position - 1; k >= 1; --k) joueurs[k] = Precedent[joueurs[k + 1]];
-  for (int k = position + 1; k <= 4; ++k) joueurs[k] = Suivant[joueurs[k - 1]];
   for (int k = 1; k <= 4; ++k) {
-    t.H[k] = Mains[joueurs[k]][entame];
+    // The player at position k, counted from J (players follow 1, 2, 3, 4, 1).
+    const auto& main = Mains[((Joueur + k - position + 3) & 3) + 1];
+    t.H[k] = main[entame];
     t.len[k] = T_.NbCartes(t.H[k]);
-    t.Tr[k] = Atout ? Mains[joueurs[k]][Atout] : 0;
+    t.Tr[k] = main[Atout];  // suit 0 of a hand is always empty: no trumps in notrump
     t.lenT[k] = T_.NbCartes(t.Tr[k]);
     t.C[k] = 0;
     t.S[k] = 0;
@@ -163,18 +162,12 @@ void TListeSDM::TraitsDuPli(int position, TraitsPli& t) const {
     const int s = CouleurJouee[premier + k - 1];
     if (s == entame || (Atout && s == Atout)) {
       t.S[k] = s;
-      t.C[k] = Bit(ValeurCarte[premier + k - 1] & 15);
+      t.C[k] = 1u << (ValeurCarte[premier + k - 1] & 15);
     }
   }
   t.mene = ValeurCarte[premier] & 15;
   t.entame = entame;
   t.position = position;
-}
-
-// The trick so far with the candidate card (c of suit d) put in J's place.
-void TListeSDM::TraitsPli::Place(int c, int d, int atout) {
-  S[position] = d == entame || (atout && d == atout) ? d : 0;
-  C[position] = Bit(c);
 }
 
 // Second hand following suit; `atout` selects the trump-contract variant.
@@ -298,7 +291,7 @@ int TListeSDM::QuatriemeMain(const TraitsPli& t, int c, int d) const {
 }
 
 // A card that does not lead, in notrump.
-int TListeSDM::PoidsSuiteSansAtout(const TCoup& m, int position, const TraitsPli& base) const {
+int TListeSDM::PoidsSuiteSansAtout(const TCoup& m, int position, TraitsPli& t) const {
   const int J = Joueur, d = m.Couleur, c = m.RangHaut, b = m.RangBas;
   const bool tueur = CoupTueurCouleur[Profondeur] == d && CoupTueurRang[Profondeur] == c;
   const int entame = CouleurEntamee[Pli];
@@ -311,7 +304,6 @@ int TListeSDM::PoidsSuiteSansAtout(const TCoup& m, int position, const TraitsPli
     else w = position == 4 ? c - 200 : -200 - c;
     return w + (position > 2 && tueur ? 200 : 0);
   }
-  TraitsPli t = base;
   t.Place(c, d, Atout);
   if (position == 2) return SecondeMain(t, c, d, false);
   if (position == 3) {

@@ -10,7 +10,6 @@
 // start and right after a lead, and only ever settle a node with a count that
 // holds against any defence.
 #include <algorithm>
-#include <bit>
 #include <cassert>
 
 #include "solver/SolveurDM.h"
@@ -59,7 +58,7 @@ void TListeSDM::Cherche(TNoeud* N) {
   if (!N->Decide && !N->Tranche) {
     assert(Profondeur < ProfondeurMax);
     ++Profondeur;
-    PositionPli = Profondeur % 4;
+    PositionPli = Profondeur & 3;
     Pli = T_.PliDeCarte(Profondeur);
     PrepareNoeud(N);
     JouePremierCoup(N, Joueur);
@@ -92,7 +91,7 @@ void TListeSDM::Cherche(TNoeud* N) {
       }
       if (!C) {
         --Profondeur;
-        PositionPli = Profondeur % 4;
+        PositionPli = Profondeur & 3;
         Pli = T_.PliDeCarte(Profondeur);
       }
     }
@@ -156,7 +155,7 @@ TNoeud* TListeSDM::CreeFils(TNoeud* N, int p) {
   C->Pere = N;
   C->RangsGagnants.fill(13);
   C->CartesEcartees.fill(0);
-  C->RangCarte = static_cast<int8_t>(ValeurCarte[Profondeur] % 16);
+  C->RangCarte = static_cast<int8_t>(ValeurCarte[Profondeur] & 15);
   C->CouleurCarte = static_cast<int8_t>(CouleurCoup);
   C->CoupCourant = 0;
   Restantes[CouleurCoup][Pli] ^= 1u << C->RangCarte;
@@ -214,7 +213,7 @@ void TListeSDM::FinPli(TNoeud* C) {
     PlisCamp |= 1u << (t - 1);
   else
     PlisCamp &= ~(1u << (t - 1));
-  C->PlisFaits = static_cast<int8_t>(std::popcount(PlisCamp & T_.MasquePlis(t)));
+  C->PlisFaits = static_cast<int8_t>(T_.NbCartes(PlisCamp & T_.MasquePlis(t)));
   if (C->PlisFaits + (NbPlis - t) < Cible) {
     C->Resultat = 0;
     C->Decide = 1;
@@ -240,7 +239,7 @@ int TListeSDM::CalculeGagnant(int& ply) const {
     if (v > meilleur) meilleur = v, w = k;
   }
   ply = (r <= 1 && (f == 1 || r == 1)) ? 0 : w;
-  switch (w % 4) {
+  switch (w & 3) {
     case 0: return Joueur;
     case 1: return Suivant[Joueur];
     case 2: return Partenaire[Joueur];
@@ -270,7 +269,7 @@ void TListeSDM::CompteDernierPli(TNoeud* C) {
     PlisCamp |= 1u << (NbPlis - 1);
   else
     PlisCamp &= ~(1u << (NbPlis - 1));
-  C->PlisFaits = static_cast<int8_t>(std::popcount(PlisCamp & T_.MasquePlis(NbPlis)));
+  C->PlisFaits = static_cast<int8_t>(T_.NbCartes(PlisCamp & T_.MasquePlis(NbPlis)));
   C->Resultat = C->PlisFaits >= Cible ? 1 : 0;
   C->Decide = 1;
   C->RangsGagnants[ws] = static_cast<int8_t>(std::min<int>(C->RangsGagnants[ws], rk));

@@ -21,7 +21,7 @@ TdonneDM DonneDM(const Tjeux& jeu, int denomination, int entameur) {
 TListeSDM::TListeSDM(const OptionsSolveur& options)
     : T_(TablesS()),
       Options(options),
-      IndexTT(size_t{1} << BitsIndexTT, nullptr),
+      IndexTT(size_t{1} << BitsIndexTT),
       AreneTT(options.LimiteArene),
       HistoriqueEntame(4 * 4 * 13 * 12, 0),
       MemoireSecond(4 * 13 * 8192, 13),
@@ -31,6 +31,7 @@ TListeSDM::TListeSDM(const OptionsSolveur& options)
   TablesCouleur.assign(4 * 8 * 8192 * 4, TEntreeCouleur{});
   MemoCouleur.reserve(RecordsMemoCouleur);
   MemoCouleur.emplace_back();
+  CasesOccupees.reserve(IndexTT.size());
 }
 
 int TListeSDM::Resout(const TdonneDM& donne) {
@@ -213,7 +214,8 @@ void TListeSDM::InitMemoires() {
 
 void TListeSDM::FinDonne() {
   OctetsTableMax = std::max(OctetsTableMax, AreneTT.OctetsUtilises());
-  if (AreneTT.OctetsUtilises() > 0) std::fill(IndexTT.begin(), IndexTT.end(), nullptr);
+  for (uint32_t i : CasesOccupees) IndexTT[i] = TPositionTT{};
+  CasesOccupees.clear();
   AreneTT.Reinitialise();
   VideTablesCouleur();
 }

@@ -27,6 +27,7 @@
 #include "model/Cartes.h"
 #include "solver/Arene.h"
 #include "solver/OptionsSolveur.h"
+#include "solver/TableTransposition.h"
 #include "solver/TablesSolveur.h"
 
 namespace tirvalde {
@@ -170,16 +171,21 @@ class TListeSDM {
     uint32_t H[5], Tr[5], C[5];
     int len[5], lenT[5], S[5];
     int mene, entame, position;
-    void Place(int c, int d, int atout);
+    // Puts the candidate card (c of suit d) in J's place; every candidate of
+    // a list overwrites the same slot, so one set of features serves them all.
+    void Place(int c, int d, int atout) {
+      S[position] = d == entame || (atout && d == atout) ? d : 0;
+      C[position] = 1u << c;
+    }
   };
   void TraitsDuPli(int position, TraitsPli& t) const;
   int SecondeMain(const TraitsPli& t, int c, int d, bool atout) const;
   int TroisiemeMain(const TraitsPli& t, int c, int d) const;
   int QuatriemeMain(const TraitsPli& t, int c, int d) const;
   int PoidsEntameAtout(const TCoup& m, bool dernierDeCouleur) const;
-  int PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCouleur, const TraitsPli& base) const;
+  int PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCouleur, TraitsPli& t) const;
   int PoidsEntameSansAtout(const TCoup& m) const;
-  int PoidsSuiteSansAtout(const TCoup& m, int position, const TraitsPli& base) const;
+  int PoidsSuiteSansAtout(const TCoup& m, int position, TraitsPli& t) const;
   size_t Historique(int j, int s, int r) const {
     return ((static_cast<size_t>(j - 1) * 4 + (s - 1)) * 13 + r) * 12 + (Pli - 1);
   }
@@ -308,14 +314,18 @@ class TListeSDM {
   uint64_t NoeudsCrees = 0;
 
   // Transposition table: a hash index of the positions, by player on lead,
-  // trick and suit lengths; the buckets are cleared at the end of each deal.
-  static constexpr int BitsIndexTT = 17;
-  std::vector<struct TPositionTT*> IndexTT;  // 2^BitsIndexTT buckets
+  // trick and suit lengths.  Each bucket holds its first position itself, so
+  // a probe reads no separate position record; further positions of the
+  // bucket are chained from the arena.  The buckets filled during a deal are
+  // emptied at its end.
+  static constexpr int BitsIndexTT = 15;
+  std::vector<TPositionTT> IndexTT;     // 2^BitsIndexTT buckets
+  std::vector<uint32_t> CasesOccupees;  // buckets filled in the current deal
   size_t CaseTT(int L, int t, uint64_t cle) const {
     const uint64_t h = (cle ^ (uint64_t(L) << 56) ^ (uint64_t(t) << 48)) * 0x9E3779B97F4A7C15ull;
     return static_cast<size_t>(h >> (64 - BitsIndexTT));
   }
-  const struct TPositionTT* TrouvePositionTT(int L, int t, uint64_t cle) const;
+  const TPositionTT* TrouvePositionTT(int L, int t, uint64_t cle) const;
   Arene AreneTT;
 
   // Ordering memories.

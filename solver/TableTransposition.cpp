@@ -33,7 +33,8 @@ int TListeSDM::RangsRelatifsTT(const TNoeud* N, int s) const {
 }
 
 const TPositionTT* TListeSDM::TrouvePositionTT(int L, int t, uint64_t cle) const {
-  const TPositionTT* e = IndexTT[CaseTT(L, t, cle)];
+  const TPositionTT* e = &IndexTT[CaseTT(L, t, cle)];
+  if (e->Meneur == 0) return nullptr;  // empty bucket
   while (e && !(e->Cle == cle && e->Meneur == L && e->Pli == t)) e = e->Suivante;
   return e;
 }
@@ -44,13 +45,19 @@ void TListeSDM::StockeTT(TNoeud* N) {
   assert(L >= 1 && L <= 4 && Pli >= 1 && Pli <= 12);
   TPositionTT* e = const_cast<TPositionTT*>(TrouvePositionTT(L, Pli, Cle));
   if (!e) {
-    e = NouveauTT<TPositionTT>();
+    const size_t i = CaseTT(L, Pli, Cle);
+    TPositionTT& caseTT = IndexTT[i];
+    if (caseTT.Meneur == 0) {
+      e = &caseTT;
+      CasesOccupees.push_back(static_cast<uint32_t>(i));
+    } else {
+      e = NouveauTT<TPositionTT>();
+      e->Suivante = caseTT.Suivante;
+      caseTT.Suivante = e;
+    }
     e->Cle = Cle;
     e->Meneur = static_cast<uint8_t>(L);
     e->Pli = static_cast<uint8_t>(Pli);
-    TPositionTT*& tete = IndexTT[CaseTT(L, Pli, Cle)];
-    e->Suivante = tete;
-    tete = e;
   }
   std::array<uint8_t, 4> k{};
   std::array<uint32_t, 5> masque{}, motif{};

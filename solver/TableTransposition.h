@@ -48,13 +48,16 @@ struct TFeuilleTT {
 static_assert(sizeof(TFeuilleTT) == 24);
 
 // One position: player on lead, tricks played and suit lengths (Cle).
-// Positions are found through a hash index; those of one bucket are chained.
-struct TPositionTT {
+// Positions are found through a hash index whose buckets hold their first
+// position (Meneur 0: empty bucket); the others of a bucket are chained.
+// Aligned so that no bucket straddles two cache lines.
+struct alignas(32) TPositionTT {
   uint64_t Cle = 0;
   TMotifTT* Tete = nullptr;       // pattern list of spades
   TPositionTT* Suivante = nullptr;  // next position of the same bucket
   uint8_t Meneur = 0;
   uint8_t Pli = 0;
 };
+static_assert(sizeof(TPositionTT) == 32);
 
 }  // namespace tirvalde
