@@ -6,7 +6,7 @@ namespace tirvalde {
 
 TablesSolveur::TablesSolveur()
     : rangRelatif(15 * 8192),
-      niemeCarte(14 * 8192),
+      niemeCarte(8192 * 14),
       plusHaute(8192),
       plusBasse(8192),
       nbCartes(8192),
@@ -24,7 +24,7 @@ TablesSolveur::TablesSolveur()
   for (uint32_t m = 0; m < 8192; ++m) {
     rangRelatif[0 * 8192 + m] = 14;
     rangRelatif[14 * 8192 + m] = 0;
-    niemeCarte[0 * 8192 + m] = 13;
+    niemeCarte[m * 14 + 0] = 13;
     int c = 0;
     plusHaute[m] = -1;
     plusBasse[m] = -1;
@@ -35,11 +35,11 @@ TablesSolveur::TablesSolveur()
       }
       ++c;
       rangRelatif[(r + 1) * 8192 + m] = static_cast<uint8_t>(c);
-      niemeCarte[c * 8192 + m] = static_cast<uint8_t>(r);
+      niemeCarte[m * 14 + c] = static_cast<uint8_t>(r);
       if (c == 1) plusHaute[m] = static_cast<int8_t>(r);
       plusBasse[m] = static_cast<int8_t>(r);
     }
-    for (int k = c + 1; k <= 13; ++k) niemeCarte[k * 8192 + m] = 13;
+    for (int k = c + 1; k <= 13; ++k) niemeCarte[m * 14 + k] = 13;
     nbCartes[m] = static_cast<uint8_t>(std::popcount(m));
   }
   for (int i = 0; i < 13; ++i)

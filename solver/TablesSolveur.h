@@ -7,6 +7,7 @@
 // range, so a read out of range is caught by the address sanitizer.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -20,8 +21,13 @@ struct TablesSolveur {
   // row 13 holds 0.
   uint8_t RangRelatif(int b, uint32_t m) const { return rangRelatif[(b + 1) * 8192 + m]; }
   // NiemeCarte(k, m), k = 0..13: rank of the k-th highest card of m, 13 when
-  // m has fewer than k cards; row 0 holds 13.
-  uint8_t NiemeCarte(int k, uint32_t m) const { return niemeCarte[k * 8192 + m]; }
+  // m has fewer than k cards; k = 0 gives 13.  Stored by holding (14 bytes
+  // per m), so the first cards of one holding, often read together, share a
+  // cache line.
+  uint8_t NiemeCarte(int k, uint32_t m) const {
+    assert(k >= 0 && k <= 13);
+    return niemeCarte[m * 14 + k];
+  }
   // Highest and lowest rank of m, -1 for the empty mask.
   int8_t PlusHaute(uint32_t m) const { return plusHaute[m]; }
   int8_t PlusBasse(uint32_t m) const { return plusBasse[m]; }
@@ -38,7 +44,7 @@ struct TablesSolveur {
   uint8_t PliDeCarte(int p) const { return pliDeCarte[p]; }
 
   std::vector<uint8_t> rangRelatif;  // 15 x 8192
-  std::vector<uint8_t> niemeCarte;   // 14 x 8192
+  std::vector<uint8_t> niemeCarte;   // 8192 x 14
   std::vector<int8_t> plusHaute;     // 8192
   std::vector<int8_t> plusBasse;     // 8192
   std::vector<uint8_t> nbCartes;     // 8192
