@@ -267,6 +267,23 @@ TListeSDM::TIssueCouleur TListeSDM::FinPliCouleur(int meneur, int faits, int pli
   return issue;
 }
 
+// Suit d for the opponents of s, s having led CarteFixee: the count from the
+// memo, or worked out (N, on s's left, playing next) and remembered.
+TListeSDM::TCompteCouleur TListeSDM::CompteCouleurMenee(int s, int d, int cap) {
+  const uint32_t cle = CleMemo(Restantes[d][Pli], CarteFixee, d, s, cap);
+  if (const TMemoCouleur* m = TrouveMemo(cle)) return {m->Levees, m->Rang, m->Fin};
+  for (int x = 1; x <= 4; ++x) MainsDepartAnalyse[x] = Mains[x][d];
+  CouleurAnalyse = d;
+  MeneurAnalyse = Suivant[s];
+  const TCompteCouleur c = ResoutCouleur(cap);
+  if (TMemoCouleur* nouveau = InsereMemo(cle)) {
+    nouveau->Levees = static_cast<uint8_t>(c.Levees);
+    nouveau->Rang = static_cast<uint8_t>(c.Rang);
+    nouveau->Fin = static_cast<uint8_t>(c.Fin);
+  }
+  return c;
+}
+
 const TListeSDM::TMemoCouleur* TListeSDM::TrouveMemo(uint32_t cle) const {
   int i = 0;
   while (i >= 0) {

@@ -155,22 +155,8 @@ int TListeSDM::LeveesAdversesAtout(TNoeud* C) {
       cap = std::clamp(std::min({a, d, left - longue}), 0, 7);
     }
     CarteFixee = C->RangCarte;
-    const uint32_t cle = CleMemo(Restantes[X][Pli], CarteFixee, X, L, cap);
-    int t0, r0, b0;
-    if (const TMemoCouleur* m = TrouveMemo(cle)) {
-      t0 = m->Levees, r0 = m->Rang, b0 = m->Fin;
-    } else {
-      for (int x = 1; x <= 4; ++x) MainsDepartAnalyse[x] = Mains[x][X];
-      CouleurAnalyse = X;
-      MeneurAnalyse = N;
-      const TCompteCouleur a = ResoutCouleur(cap);
-      t0 = a.Levees, r0 = a.Rang, b0 = a.Fin;
-      if (TMemoCouleur* nouveau = InsereMemo(cle)) {
-        nouveau->Levees = static_cast<uint8_t>(t0);
-        nouveau->Rang = static_cast<uint8_t>(r0);
-        nouveau->Fin = static_cast<uint8_t>(b0);
-      }
-    }
+    const TCompteCouleur menee = CompteCouleurMenee(L, X, cap);
+    const int t0 = menee.Levees, r0 = menee.Rang, b0 = menee.Fin;
     CarteFixee = -1;
     if (t0 == 0) return 0;
     int t = 0, eL = 0, rangAtout = 13;

@@ -111,23 +111,9 @@ int TListeSDM::LeveesSures(int e) {
 int TListeSDM::LeveesAdverses(TNoeud* C, int s, int d) {
   (void)C;
   const int N = Suivant[s];
-  const uint32_t out = Restantes[d][Pli];
-  const uint32_t cle = CleMemo(out, CarteFixee, d, s, PlafondCouleur[d]);
-  int t, r;
-  if (const TMemoCouleur* m = TrouveMemo(cle)) {
-    t = m->Levees, r = m->Rang, MainDepart = m->Fin;
-  } else {
-    for (int x = 1; x <= 4; ++x) MainsDepartAnalyse[x] = Mains[x][d];
-    CouleurAnalyse = d;
-    MeneurAnalyse = N;
-    const TCompteCouleur c = ResoutCouleur(PlafondCouleur[d]);
-    t = c.Levees, r = c.Rang, MainDepart = c.Fin;
-    if (TMemoCouleur* nouveau = InsereMemo(cle)) {
-      nouveau->Levees = static_cast<uint8_t>(t);
-      nouveau->Rang = static_cast<uint8_t>(r);
-      nouveau->Fin = static_cast<uint8_t>(MainDepart);
-    }
-  }
+  const TCompteCouleur c = CompteCouleurMenee(s, d, PlafondCouleur[d]);
+  const int t = c.Levees, r = c.Rang;
+  MainDepart = c.Fin;
   if (t == 0) return 0;
   for (int x = 1; x <= 4; ++x) CouleurExclue[x] = x == d ? 1 : 0;
   const int v = t + LeveesSures(N);

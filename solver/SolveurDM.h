@@ -251,6 +251,7 @@ class TListeSDM {
   std::vector<TMemoCouleur> MemoCouleur;  // [0] is the root sentinel (key 0)
   const TMemoCouleur* TrouveMemo(uint32_t cle) const;
   TMemoCouleur* InsereMemo(uint32_t cle);
+  TCompteCouleur CompteCouleurMenee(int s, int d, int cap);
   static uint32_t CleMemo(uint32_t out, int carteFixee, int couleur, int joueur, int genre) {
     // 13 + 4 + 2 + 2 + 3 bits; the card led is 0..12 (stored + 1 so -1 fits)
     return out | static_cast<uint32_t>(carteFixee + 1) << 13 | static_cast<uint32_t>(couleur - 1) << 17 |
