@@ -11,11 +11,11 @@
 
 namespace tirvalde {
 
-// Settles N when `q` sure tricks for `camp`'s side decide the target.
+// Settles N when `q` sure tricks for `camp`'s side decide the target; the
+// ranks the count relied on are in RangsDecisifs.
 // `faitsEntameur` is what Entameur's side has won in the `joues` tricks
 // completed before the count starts.
-void TListeSDM::DecideCoupure(TNoeud* N, int camp, int q, int faitsEntameur, int joues,
-                              const std::array<int8_t, 5>& rangs) {
+void TListeSDM::DecideCoupure(TNoeud* N, int camp, int q, int faitsEntameur, int joues) {
   q = std::min(q, NbPlis - joues);
   if (q <= 0) return;
   if (DuCampEntameur(camp)) {
@@ -26,7 +26,7 @@ void TListeSDM::DecideCoupure(TNoeud* N, int camp, int q, int faitsEntameur, int
     N->Resultat = 0;
   }
   N->Tranche = 1;
-  for (int s = 1; s <= 4; ++s) N->RangsGagnants[s] = std::min(N->RangsGagnants[s], rangs[s]);
+  for (int s = 1; s <= 4; ++s) N->RangsGagnants[s] = static_cast<int8_t>(std::min<int>(N->RangsGagnants[s], RangsDecisifs[s]));
 }
 
 // At a trick start.

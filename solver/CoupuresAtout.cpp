@@ -72,19 +72,17 @@ void TListeSDM::TestLeveesSuresAtout(TNoeud* Nd) {
       }
     }
   }
-  std::array<int8_t, 5> rangs{};
   if (q > 0) {
-    for (int s = 1; s <= 4; ++s) rangs[s] = static_cast<int8_t>(RangsDecisifs[s]);
-    DecideCoupure(Nd, L, q, Nd->PlisFaits, Pli, rangs);
+    DecideCoupure(Nd, L, q, Nd->PlisFaits, Pli);
     if (Nd->Tranche) return;
   }
   // The defenders' sure trump tricks.
   int rN = 13, rR = 13, dN = 0, dR = 0;
   const int kN = AtoutsSurs(N, L, P, 0, rN, dN), kR = AtoutsSurs(R, L, P, 0, rR, dR);
   if (kN + kR == 0) return;
-  rangs.fill(13);
-  rangs[T] = static_cast<int8_t>(kN >= kR ? rN : rR);
-  DecideCoupure(Nd, N, std::max(kN, kR), Nd->PlisFaits, Pli, rangs);
+  RangsDecisifs.fill(13);
+  RangsDecisifs[T] = kN >= kR ? rN : rR;
+  DecideCoupure(Nd, N, std::max(kN, kR), Nd->PlisFaits, Pli);
 }
 
 // Trump tricks x makes for his side, whatever happens, against the trumps of
@@ -252,10 +250,8 @@ int TListeSDM::LeveesAdversesAtout(TNoeud* C) {
 
 void TListeSDM::TestLeveesAdversesAtout(TNoeud* C) {
   const int L = C->Joueur, P = Partenaire[L], N = Suivant[L], R = Precedent[L];
-  std::array<int8_t, 5> rangs{};
   if (const int q = LeveesAdversesAtout(C); q > 0) {
-    for (int s = 1; s <= 4; ++s) rangs[s] = static_cast<int8_t>(RangsDecisifs[s]);
-    DecideCoupure(C, N, q, C->Pere->PlisFaits, Pli - 1, rangs);
+    DecideCoupure(C, N, q, C->Pere->PlisFaits, Pli - 1);
     return;
   }
   // Otherwise the defenders' sure trump tricks, a trump led counting as one
@@ -265,9 +261,9 @@ void TListeSDM::TestLeveesAdversesAtout(TNoeud* C) {
   int rN = 13, rR = 13, dN = 0, dR = 0;
   const int kN = AtoutsSurs(N, L, P, table, rN, dN), kR = AtoutsSurs(R, L, P, table, rR, dR);
   if (kN + kR == 0) return;
-  rangs.fill(13);
-  rangs[Atout] = static_cast<int8_t>(kN >= kR ? rN : rR);
-  DecideCoupure(C, N, std::max(kN, kR), C->Pere->PlisFaits, Pli - 1, rangs);
+  RangsDecisifs.fill(13);
+  RangsDecisifs[Atout] = kN >= kR ? rN : rR;
+  DecideCoupure(C, N, std::max(kN, kR), C->Pere->PlisFaits, Pli - 1);
 }
 
 }  // namespace tirvalde

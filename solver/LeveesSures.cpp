@@ -108,8 +108,7 @@ int TListeSDM::LeveesSures(int e) {
 // Tricks the opponents of s take at once after s has led a card of suit d
 // (CarteFixee): the suit led first, with the card on the table, then their
 // other suits.  0 when they cannot be sure of this very trick.
-int TListeSDM::LeveesAdverses(TNoeud* C, int s, int d) {
-  (void)C;
+int TListeSDM::LeveesAdverses(int s, int d) {
   const int N = Suivant[s];
   const TCompteCouleur c = CompteCouleurMenee(s, d, PlafondCouleur[d]);
   const int t = c.Levees, r = c.Rang;
@@ -132,12 +131,10 @@ void TListeSDM::TestLeveesAdverses(TNoeud* C) {
   if (X != N && X != R) return;
   CarteFixee = C->RangCarte;
   PlafondCouleur.fill(7);
-  const int v = LeveesAdverses(C, s, d);
+  const int v = LeveesAdverses(s, d);
   CarteFixee = -1;
   if (v == 0) return;
-  std::array<int8_t, 5> rangs{};
-  for (int x = 1; x <= 4; ++x) rangs[x] = static_cast<int8_t>(RangsDecisifs[x]);
-  DecideCoupure(C, N, v, C->Pere->PlisFaits, Pli - 1, rangs);
+  DecideCoupure(C, N, v, C->Pere->PlisFaits, Pli - 1);
 }
 
 // Notrump, at a trick start: the sure tricks of the side on lead in the
@@ -156,9 +153,7 @@ void TListeSDM::TestLeveesSuresSansAtout(TNoeud* N) {
   MainDepart = 1;
   const int q = LeveesSures(L);
   if (q == 0) return;
-  std::array<int8_t, 5> rangs{};
-  for (int x = 1; x <= 4; ++x) rangs[x] = static_cast<int8_t>(RangsDecisifs[x]);
-  DecideCoupure(N, L, q, N->PlisFaits, Pli, rangs);
+  DecideCoupure(N, L, q, N->PlisFaits, Pli);
 }
 
 }  // namespace tirvalde

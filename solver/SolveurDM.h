@@ -195,7 +195,7 @@ class TListeSDM {
   static size_t Memoire3(int rangEntame, int second, uint32_t m) {
     return (static_cast<size_t>(rangEntame) * 15 + second) * 8192 + m;
   }
-  void DecideCoupure(TNoeud* N, int camp, int q, int faitsEntameur, int joues, const std::array<int8_t, 5>& rangs);
+  void DecideCoupure(TNoeud* N, int camp, int q, int faitsEntameur, int joues);
 
   // Single-suit analysis: how many tricks in a row a side takes in one suit
   // alone, its hand p on lead, counting at most a cap of rounds.  Answers are
@@ -263,7 +263,7 @@ class TListeSDM {
   int LeveesSures(int e);
   void ChercheSuite(int main, int chemin, uint32_t motif, int& meilleur, uint32_t& motifMeilleur);
   void RangsDuMotif(uint32_t motif);
-  int LeveesAdverses(TNoeud* C, int s, int d);
+  int LeveesAdverses(int s, int d);
   void TestLeveesAdverses(TNoeud* C);
   void TestLeveesSuresSansAtout(TNoeud* N);
   void PrepareCouleursAtout(int L, int t, int c);
