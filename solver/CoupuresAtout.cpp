@@ -77,12 +77,20 @@ void TListeSDM::TestLeveesSuresAtout(TNoeud* Nd) {
     if (Nd->Tranche) return;
   }
   // The defenders' sure trump tricks.
-  int rN = 13, rR = 13, dN = 0, dR = 0;
-  const int kN = AtoutsSurs(N, L, P, 0, rN, dN), kR = AtoutsSurs(R, L, P, 0, rR, dR);
-  if (kN + kR == 0) return;
+  DecideAtoutsSurs(Nd, N, L, 0, Nd->PlisFaits, Pli);
+}
+
+// Settles Nd when the sure trump tricks of the better hand of d's side,
+// against the trumps of L's side (and `table`, a trump of L's already on
+// the table), decide the target.  `faits` and `joues` as for DecideCoupure.
+void TListeSDM::DecideAtoutsSurs(TNoeud* Nd, int d, int L, uint32_t table, int faits, int joues) {
+  const int P = Partenaire[L], R = Partenaire[d];
+  int rD = 13, rR = 13, dD = 0, dR = 0;
+  const int kD = AtoutsSurs(d, L, P, table, rD, dD), kR = AtoutsSurs(R, L, P, table, rR, dR);
+  if (kD + kR == 0) return;
   RangsDecisifs.fill(13);
-  RangsDecisifs[T] = kN >= kR ? rN : rR;
-  DecideCoupure(Nd, N, std::max(kN, kR), Nd->PlisFaits, Pli);
+  RangsDecisifs[Atout] = kD >= kR ? rD : rR;
+  DecideCoupure(Nd, d, std::max(kD, kR), faits, joues);
 }
 
 // Trump tricks x makes for his side, whatever happens, against the trumps of
@@ -249,7 +257,7 @@ int TListeSDM::LeveesAdversesAtout(TNoeud* C) {
 }
 
 void TListeSDM::TestLeveesAdversesAtout(TNoeud* C) {
-  const int L = C->Joueur, P = Partenaire[L], N = Suivant[L], R = Precedent[L];
+  const int L = C->Joueur, N = Suivant[L];
   if (const int q = LeveesAdversesAtout(C); q > 0) {
     DecideCoupure(C, N, q, C->Pere->PlisFaits, Pli - 1);
     return;
@@ -258,12 +266,7 @@ void TListeSDM::TestLeveesAdversesAtout(TNoeud* C) {
   // of L's.  (Tried after a case's count as well, they settled no further
   // node on the saved deals.)
   const uint32_t table = C->CouleurCarte == Atout ? 1u << C->RangCarte : 0;
-  int rN = 13, rR = 13, dN = 0, dR = 0;
-  const int kN = AtoutsSurs(N, L, P, table, rN, dN), kR = AtoutsSurs(R, L, P, table, rR, dR);
-  if (kN + kR == 0) return;
-  RangsDecisifs.fill(13);
-  RangsDecisifs[Atout] = kN >= kR ? rN : rR;
-  DecideCoupure(C, N, std::max(kN, kR), C->Pere->PlisFaits, Pli - 1);
+  DecideAtoutsSurs(C, N, L, table, C->Pere->PlisFaits, Pli - 1);
 }
 
 }  // namespace tirvalde

@@ -21,22 +21,22 @@ int TListeSDM::AjouteSuites(TCoup* coups, int n, int s, uint32_t h, uint32_t ref
   // fourth-highest card out (ordering only).
   const int quatrieme = entame ? T_.NiemeCarte(4, reference) : 13;
   for (uint32_t reste = h; reste;) {
-    const int c = 31 - __builtin_clz(reste);
+    const int c = 31 - std::countl_zero(reste);
     // The run of c: the cards of h below it down to the highest card of
     // another hand under c.
     const uint32_t dessous = autres & ((1u << c) - 1);
-    const uint32_t plancher = dessous ? uint32_t{2} << (31 - __builtin_clz(dessous)) : 1;
+    const uint32_t plancher = dessous ? uint32_t{2} << (31 - std::countl_zero(dessous)) : 1;
     const uint32_t suite = reste & ~(plancher - 1);
     reste &= plancher - 1;
     TCoup& m = coups[n++];
     m.Couleur = s;
     m.RangHaut = c;
-    m.RangBas = __builtin_ctz(suite);
+    m.RangBas = std::countr_zero(suite);
     m.Sequence = -1;
     m.Poids = 0;
     m.EntreeTT = nullptr;
     const uint32_t autresCartes = suite & ~(1u << c);
-    if (autresCartes && (!entame || 31 - __builtin_clz(autresCartes) > quatrieme)) m.Sequence = 1;
+    if (autresCartes && (!entame || 31 - std::countl_zero(autresCartes) > quatrieme)) m.Sequence = 1;
   }
   return n;
 }
