@@ -62,15 +62,7 @@ void TListeSDM::TestLeveesSuresAtout(TNoeud* Nd) {
     // some of those trumps on tricks of the run when it has no other card:
     // the side still makes every trick but those the opponents' higher
     // trumps take.
-    for (int h : {L, P}) {
-      int rang = 13, dessus = 0;
-      const int k = AtoutsSurs(h, N, R, 0, rang, dessus);
-      const int total = std::min(n + k, left - dessus);
-      if (k > 0 && total > q) {
-        q = total;
-        RangsDecisifs[T] = rang;
-      }
-    }
+    AtoutsSursEnPlus(L, N, n, left, q, RangsDecisifs[T]);
   }
   if (q > 0) {
     DecideCoupure(Nd, L, q, Nd->PlisFaits, Pli);
@@ -91,6 +83,19 @@ void TListeSDM::DecideAtoutsSurs(TNoeud* Nd, int d, int L, uint32_t table, int f
   RangsDecisifs.fill(13);
   RangsDecisifs[Atout] = kD >= kR ? rD : rR;
   DecideCoupure(Nd, d, std::max(kD, kR), faits, joues);
+}
+
+// The sure trump tricks of the better hand of h's side on top of `base`
+// tricks of a count, against the trumps of L's side: each trump of L's side
+// above that hand's run may take one of the `left` tricks.  Raises q (and
+// sets `rang` to the lowest trump relied on) when that beats it.
+void TListeSDM::AtoutsSursEnPlus(int h, int L, int base, int left, int& q, int& rang) const {
+  for (int x : {h, Partenaire[h]}) {
+    int r = 13, dessus = 0;
+    const int k = AtoutsSurs(x, L, Partenaire[L], 0, r, dessus);
+    const int total = std::min(base + k, left - dessus);
+    if (k > 0 && total > q) q = total, rang = r;
+  }
 }
 
 // Trump tricks x makes for his side, whatever happens, against the trumps of
@@ -198,12 +203,7 @@ int TListeSDM::LeveesAdversesAtout(TNoeud* C) {
     }
     if (X != T && t == 0) {
       // No trump to cash: a defender's sure trump tricks on top.
-      for (int h : {N, R}) {
-        int rang = 13, dessus = 0;
-        const int k = AtoutsSurs(h, L, P, 0, rang, dessus);
-        const int total = std::min(t0 + n + k, left - dessus);
-        if (k > 0 && total > q) q = total, rangAtout = rang;
-      }
+      AtoutsSursEnPlus(N, L, t0 + n, left, q, rangAtout);
     }
     RangsDecisifs[X] = std::min(RangsDecisifs[X], r0);
     if (X != T) RangsDecisifs[T] = std::min(RangsDecisifs[T], rangAtout);
@@ -239,12 +239,7 @@ int TListeSDM::LeveesAdversesAtout(TNoeud* C) {
       const int carte = rangAtout < 13 ? rangAtout : T_.PlusBasse(Mains[ruffeur][T]);
       Mains[ruffeur][T] &= ~(1u << carte);
       int rangK = 13;
-      for (int h : {N, R}) {
-        int rang = 13, dessus = 0;
-        const int k = AtoutsSurs(h, L, P, 0, rang, dessus);
-        const int total = std::min(1 + n + k, left - dessus);
-        if (k > 0 && total > q) q = total, rangK = rang;
-      }
+      AtoutsSursEnPlus(N, L, 1 + n, left, q, rangK);
       Mains[ruffeur][T] |= 1u << carte;
       RangsDecisifs[T] = std::min({RangsDecisifs[T], rangAtout, rangK});
     }

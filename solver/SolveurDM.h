@@ -272,6 +272,7 @@ class TListeSDM {
   int LeveesAdversesAtout(TNoeud* C);
   int AtoutsSurs(int x, int a, int b, uint32_t table, int& rang, int& dessus) const;
   void DecideAtoutsSurs(TNoeud* Nd, int d, int L, uint32_t table, int faits, int joues);
+  void AtoutsSursEnPlus(int h, int L, int base, int left, int& q, int& rang) const;
   std::array<int, 5> PlafondCouleur{}, CouleurExclue{}, RangsDecisifs{};
   std::array<int, 5> LeveesSuite{}, LeveesSuitePart{}, RangSuite{}, RangSuitePart{}, FinSuite{}, FinSuitePart{};
   int MainDepart = 0;
