@@ -81,7 +81,8 @@ void TListeSDM::DecideAtoutsSurs(TNoeud* Nd, int d, int L, uint32_t table, int f
   const int kD = AtoutsSurs(d, L, P, table, rD, dD), kR = AtoutsSurs(R, L, P, table, rR, dR);
   if (kD + kR == 0) return;
   RangsDecisifs.fill(13);
-  RangsDecisifs[Atout] = kD >= kR ? rD : rR;
+  // Of two equal counts, the one resting on fewer cards.
+  RangsDecisifs[Atout] = kD > kR ? rD : kR > kD ? rR : std::max(rD, rR);
   DecideCoupure(Nd, d, std::max(kD, kR), faits, joues);
 }
 
@@ -118,7 +119,9 @@ int TListeSDM::AtoutsSurs(int x, int a, int b, uint32_t table, int& rang, int& d
   dessus = T_.NbCartes(opp) - T_.NbCartes(dessous);
   const int k = T_.NbCartes(w) - dessus;
   if (k <= 0) return 0;
-  rang = T_.PlusBasse(w);
+  // Against no trump at all, x makes every trump he holds: the count then
+  // rests on the suit lengths alone, which the stored positions carry.
+  rang = opp == 0 ? 13 : T_.PlusBasse(w);
   return k;
 }
 
