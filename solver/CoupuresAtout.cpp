@@ -48,7 +48,9 @@ void TListeSDM::TestLeveesSuresAtout(TNoeud* Nd) {
   }
   PrepareCouleursAtout(L, t, 7);
   for (int s = 1; s <= 4; ++s) CouleurExclue[s] = s == T ? 1 : 0;
+  BesoinSuite = Besoin(L, Nd->PlisFaits, Pli) - t;
   const int n = LeveesSures(L);
+  BesoinSuite = kSansBesoin;
   RangsDecisifs[T] = t > 0 ? rangAtout : 13;
   int q = t + n;
   // Once the opponents have no trump left, the side's long trump hand makes
@@ -56,7 +58,7 @@ void TListeSDM::TestLeveesSuresAtout(TNoeud* Nd) {
   // left - longue other cards to play to the side suits.
   const int x = std::max(lN, lR) - t > 0 ? 0 : std::max(0, longue - t);
   if (x > 0) q = std::max(q, t + std::min(n, std::max(0, left - longue)) + x);
-  if (t == 0 && lL + lP > 0) {
+  if (t == 0 && lL + lP > 0 && q < Besoin(L, Nd->PlisFaits, Pli)) {
     // No trump to cash from the lead: the sure trump tricks of one hand of
     // the side come on top of the side suits.  That hand may have to spend
     // some of those trumps on tricks of the run when it has no other card:
@@ -139,6 +141,7 @@ int TListeSDM::LeveesAdversesAtout(TNoeud* C) {
   const int lL = T_.NbCartes(Mains[L][T]), lP = T_.NbCartes(Mains[P][T]);
   const int lN = T_.NbCartes(Mains[N][T]), lR = T_.NbCartes(Mains[R][T]);
   const int longue = std::max(lN, lR);
+  const int besoin = Besoin(N, C->Pere->PlisFaits, Pli - 1);
   RangsDecisifs.fill(13);
 
   // The side suits other than X, cashed by N's side from the hand given by
@@ -173,6 +176,11 @@ int TListeSDM::LeveesAdversesAtout(TNoeud* C) {
     const int t0 = menee.Levees, r0 = menee.Rang, b0 = menee.Fin;
     CarteFixee = -1;
     if (t0 == 0) return 0;
+    if (t0 >= besoin) {
+      // The suit led alone is enough.
+      RangsDecisifs[X] = r0;
+      return std::min(t0, left);
+    }
     int t = 0, eL = 0, rangAtout = 13;
     MainDepart = b0;
     if (X == T) {
@@ -193,8 +201,10 @@ int TListeSDM::LeveesAdversesAtout(TNoeud* C) {
         MainDepart = depuis == N ? best.Fin : ((best.Fin & 1) << 1) | ((best.Fin & 2) >> 1);
       }
     }
-    const int n = couleursLibres(t, eL, 0);
     const int avant = X == T ? t0 : t0 + t;  // tricks before the side suits
+    BesoinSuite = besoin - avant;
+    const int n = couleursLibres(t, eL, 0);
+    BesoinSuite = kSansBesoin;
     q = avant + n;
     // Once L and P have no trump left, the defenders' long trump hand makes
     // every trump it still holds, keeping them: it has left - longue other
@@ -204,7 +214,7 @@ int TListeSDM::LeveesAdversesAtout(TNoeud* C) {
       const int libres = left - longue - (X == T ? 0 : t0);
       q = std::max(q, avant + std::min(n, std::max(0, libres)) + x);
     }
-    if (X != T && t == 0) {
+    if (X != T && t == 0 && q < besoin) {
       // No trump to cash: a defender's sure trump tricks on top.
       AtoutsSursEnPlus(N, L, t0 + n, left, q, rangAtout);
     }
@@ -235,14 +245,16 @@ int TListeSDM::LeveesAdversesAtout(TNoeud* C) {
       q = left;  // N and R hold nothing but trumps, L and P none
     } else {
       MainDepart = depart;
+      BesoinSuite = besoin - 1;
       const int n = couleursLibres(0, 0, pCoupe ? 1 : 0);
+      BesoinSuite = kSansBesoin;
       q = 1 + n;
       // And a defender's sure trump tricks, the ruffing trump set aside.
       const int ruffeur = depart == 1 ? N : R;
       const int carte = rangAtout < 13 ? rangAtout : T_.PlusBasse(Mains[ruffeur][T]);
       Mains[ruffeur][T] &= ~(1u << carte);
       int rangK = 13;
-      AtoutsSursEnPlus(N, L, 1 + n, left, q, rangK);
+      if (q < besoin) AtoutsSursEnPlus(N, L, 1 + n, left, q, rangK);
       Mains[ruffeur][T] |= 1u << carte;
       RangsDecisifs[T] = std::min({RangsDecisifs[T], rangAtout, rangK});
     }

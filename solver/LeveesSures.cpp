@@ -1,7 +1,10 @@
 // Sure tricks over the suits.  A side cashes its suits one after the other;
 // each single-suit run says in which hand it can end, and the next suit must
 // be led from there.  The count is the best order found; the ranks that
-// mattered are those of the suits of that order.
+// mattered are those of the suits of that order.  When the caller knows how
+// many tricks settle the node, an order stops as soon as it has them, and
+// of those orders the one resting on the fewest cards is kept: a count that
+// relies on fewer cards is stored for more positions.
 //
 // A hand out of the suit being cashed throws a card of another suit.  The
 // counts are always cut to the tricks left to play, so a hand never has to
@@ -16,6 +19,20 @@ namespace {
 constexpr int PartDuCamp(int fin) { return ((fin & 1) << 1) | ((fin & 2) >> 1); }  // ends seen from partner
 }  // namespace
 
+// Sum over the suits of the lowest rank an order of the suits rests on (13
+// for a suit not cashed): the higher, the more positions the count fits.
+int TListeSDM::GeneraliteMotif(uint32_t motif) const {
+  int g = 0;
+  for (int s = 1; s <= 4; ++s) {
+    const uint32_t b = motif >> (2 * (s - 1)) & 3;
+    int r = 13;
+    if (b & 1) r = std::min(r, RangSuite[s]);
+    if (b & 2) r = std::min(r, RangSuitePart[s]);
+    g += r;
+  }
+  return g;
+}
+
 void TListeSDM::RangsDuMotif(uint32_t motif) {
   for (int s = 1; s <= 4; ++s) {
     const uint32_t b = motif >> (2 * (s - 1)) & 3;
@@ -29,6 +46,17 @@ void TListeSDM::RangsDuMotif(uint32_t motif) {
 // Depth-first over the orders of the suits still free.  `mains`: which hands
 // of the side may lead now (bit 1 the counted player, bit 2 his partner).
 void TListeSDM::ChercheSuite(int mains, int chemin, uint32_t motif, int& meilleur, uint32_t& motifMeilleur) {
+  if (chemin >= BesoinSuite) {
+    // Enough: the side may stop cashing here.  Of the orders that reach the
+    // tricks needed, keep the one resting on the fewest cards.
+    const int g = GeneraliteMotif(motif);
+    if (meilleur < BesoinSuite || g > GeneraliteMeilleure) {
+      meilleur = chemin;
+      motifMeilleur = motif;
+      GeneraliteMeilleure = g;
+    }
+    return;
+  }
   bool fils = false;
   for (int s = 1; s <= 4; ++s) {
     if (CouleurExclue[s]) continue;
@@ -56,6 +84,10 @@ void TListeSDM::ChercheSuite(int mains, int chemin, uint32_t motif, int& meilleu
 // lead given by MainDepart (1 = e, 2 = his partner, 3 = the side's choice,
 // 0 = not known: the smaller of the counts from either hand).
 int TListeSDM::LeveesSures(int e) {
+  if (BesoinSuite <= 0) {
+    RangsDecisifs.fill(13);
+    return 0;
+  }
   const int P = Partenaire[e];
   bool egales = true;
   int n = 0, k = 0, somme = 0;
@@ -79,6 +111,16 @@ int TListeSDM::LeveesSures(int e) {
   }
   int depart = MainDepart > 3 ? MainDepart - 3 : MainDepart;
   if (egales && n == 0) return 0;
+  if (egales && depart == 1 && k + 1 >= n && BesoinSuite <= somme) {
+    // Fewer suits may be enough.
+    int r = 0;
+    uint32_t m = 0;
+    ChercheSuite(1, 0, 0, r, m);
+    if (r >= BesoinSuite) {
+      RangsDuMotif(m);
+      return r;
+    }
+  }
   if (egales && depart == 1 && k + 1 >= n) {
     // e cashes first the suits that end in his own hand, the other last.
     uint32_t motif = 0;
@@ -108,14 +150,22 @@ int TListeSDM::LeveesSures(int e) {
 // Tricks the opponents of s take at once after s has led a card of suit d
 // (CarteFixee): the suit led first, with the card on the table, then their
 // other suits.  0 when they cannot be sure of this very trick.
-int TListeSDM::LeveesAdverses(int s, int d) {
+int TListeSDM::LeveesAdverses(int s, int d, int besoin) {
   const int N = Suivant[s];
   const TCompteCouleur c = CompteCouleurMenee(s, d, PlafondCouleur[d]);
   const int t = c.Levees, r = c.Rang;
   MainDepart = c.Fin;
   if (t == 0) return 0;
+  if (t >= besoin) {
+    // The suit led alone is enough.
+    RangsDecisifs.fill(13);
+    RangsDecisifs[d] = r;
+    return t;
+  }
   for (int x = 1; x <= 4; ++x) CouleurExclue[x] = x == d ? 1 : 0;
+  BesoinSuite = besoin - t;
   const int v = t + LeveesSures(N);
+  BesoinSuite = kSansBesoin;
   RangsDecisifs[d] = std::min(RangsDecisifs[d], r);
   return v;
 }
@@ -131,7 +181,7 @@ void TListeSDM::TestLeveesAdverses(TNoeud* C) {
   if (X != N && X != R) return;
   CarteFixee = C->RangCarte;
   PlafondCouleur.fill(7);
-  const int v = LeveesAdverses(s, d);
+  const int v = LeveesAdverses(s, d, Besoin(N, C->Pere->PlisFaits, Pli - 1));
   CarteFixee = -1;
   if (v == 0) return;
   DecideCoupure(C, N, v, C->Pere->PlisFaits, Pli - 1);
@@ -151,7 +201,9 @@ void TListeSDM::TestLeveesSuresSansAtout(TNoeud* N) {
   if (!une) return;
   PlafondCouleur.fill(7);
   MainDepart = 1;
+  BesoinSuite = Besoin(L, N->PlisFaits, Pli);
   const int q = LeveesSures(L);
+  BesoinSuite = kSansBesoin;
   if (q == 0) return;
   DecideCoupure(N, L, q, N->PlisFaits, Pli);
 }

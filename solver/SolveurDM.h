@@ -263,7 +263,18 @@ class TListeSDM {
   int LeveesSures(int e);
   void ChercheSuite(int main, int chemin, uint32_t motif, int& meilleur, uint32_t& motifMeilleur);
   void RangsDuMotif(uint32_t motif);
-  int LeveesAdverses(int s, int d);
+  int GeneraliteMotif(uint32_t motif) const;
+  int LeveesAdverses(int s, int d, int besoin);
+  // Tricks `camp`'s side must still take to settle a node, `faits` being
+  // Entameur's side's tricks in the `joues` tricks played.
+  int Besoin(int camp, int faits, int joues) const {
+    return DuCampEntameur(camp) ? Cible - faits : (NbPlis - Cible) - (joues - faits) + 1;
+  }
+  // Tricks a chain of suits must reach (kSansBesoin: as many as it can);
+  // orders reaching it stop there, the one resting on the fewest cards kept.
+  static constexpr int kSansBesoin = 99;
+  int BesoinSuite = kSansBesoin;
+  int GeneraliteMeilleure = -1;
   void TestLeveesAdverses(TNoeud* C);
   void TestLeveesSuresSansAtout(TNoeud* N);
   void PrepareCouleursAtout(int L, int t, int c);
