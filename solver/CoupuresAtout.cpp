@@ -108,7 +108,8 @@ void TListeSDM::AtoutsSursEnPlus(int h, int L, int base, int left, int& q, int& 
 // above all of W, and each such trump beats at most one of them; every card
 // is played in the end.  So x makes |W| - (opponent trumps above W) tricks.
 // `rang` receives the lowest card of W (the owners from there up are what
-// the count rests on), `dessus` the number of opponent trumps above W.
+// the count rests on; 13 against no trump at all, when only the lengths
+// count), `dessus` the number of opponent trumps above W.
 int TListeSDM::AtoutsSurs(int x, int a, int b, uint32_t table, int& rang, int& dessus) const {
   const int T = Atout;
   const uint32_t h = Mains[x][T], opp = Mains[a][T] | Mains[b][T] | table;
