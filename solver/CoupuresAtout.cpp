@@ -36,6 +36,13 @@ void TListeSDM::TestLeveesSuresAtout(TNoeud* Nd) {
   const int lL = T_.NbCartes(Mains[L][T]), lP = T_.NbCartes(Mains[P][T]);
   const int lN = T_.NbCartes(Mains[N][T]), lR = T_.NbCartes(Mains[R][T]);
   const int longue = std::max(lL, lP);
+  if (lN + lR == 0 && longue >= Besoin(L, Nd->PlisFaits, Pli)) {
+    // The opponents have no trump: every trick the long trump hand plays a
+    // trump to is the side's.  The count rests on the lengths alone.
+    RangsDecisifs.fill(13);
+    DecideCoupure(Nd, L, longue, Nd->PlisFaits, Pli);
+    return;
+  }
   int t = 0, rangAtout = 13;
   MainDepart = 1;
   if (lL > 0) {
