@@ -204,6 +204,11 @@ TListeSDM::TIssueCouleur TListeSDM::ChercheCouleur(int position, int meneur, int
   TIssueCouleur issue;
   if (n == 0) return issue;  // the side cannot go on (or cannot win this trick)
   if (!camp) issue.Ok = true, issue.Fin = 3;
+  // The side's choice: for each hand a line can end in, the line ending
+  // there that rests on the fewest cards (highest rank) of those tried; r3
+  // for a line that may end in either.  The lines are tried until both
+  // ends are open.
+  int r1 = -1, r2 = -1, r3 = -1;
   for (int i = 0; i < n; ++i) {
     const int carte = cand[i];
     CartesAnalyse[position] = carte;
@@ -213,20 +218,24 @@ TListeSDM::TIssueCouleur TListeSDM::ChercheCouleur(int position, int meneur, int
     if (carte >= 0) MainsAnalyse[me] |= 1u << carte;
     if (camp) {
       if (!f.Ok) continue;
-      if (!issue.Ok) {
-        issue = f;
-      } else if ((f.Fin & ~issue.Fin) != 0) {
-        // Another line ends in another hand: the side may choose either end,
-        // resting then on the ranks of both lines.
-        issue.Fin |= f.Fin;
-        issue.Rang = std::min(issue.Rang, f.Rang);
-      }
-      if (issue.Fin == 3) break;
+      if (f.Fin & 1) r1 = std::max<int>(r1, f.Rang);
+      if (f.Fin & 2) r2 = std::max<int>(r2, f.Rang);
+      if (f.Fin == 3) r3 = std::max<int>(r3, f.Rang);
+      if (r1 >= 0 && r2 >= 0) break;  // both ends open: enough searched
     } else {
       if (!f.Ok) return TIssueCouleur{};  // refuted
       issue.Fin &= f.Fin;
       issue.Rang = std::min(issue.Rang, f.Rang);
     }
+  }
+  if (camp) {
+    // Every hand some line ends in is open to the side, resting on the
+    // ranks of the lines it takes: one line ending in either hand, or the
+    // best line for each hand.
+    if (r1 < 0 && r2 < 0) return issue;
+    issue.Ok = true;
+    issue.Fin = static_cast<uint8_t>((r1 >= 0 ? 1 : 0) | (r2 >= 0 ? 2 : 0));
+    issue.Rang = static_cast<int8_t>(issue.Fin == 1 ? r1 : issue.Fin == 2 ? r2 : std::max(r3, std::min(r1, r2)));
   }
   return issue;
 }
