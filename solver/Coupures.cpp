@@ -17,14 +17,8 @@ namespace tirvalde {
 // completed before the count starts.
 void TListeSDM::DecideCoupure(TNoeud* N, int camp, int q, int faitsEntameur, int joues) {
   q = std::min(q, NbPlis - joues);
-  if (q <= 0) return;
-  if (DuCampEntameur(camp)) {
-    if (faitsEntameur + q < Cible) return;
-    N->Resultat = 1;
-  } else {
-    if ((joues - faitsEntameur) + q <= NbPlis - Cible) return;
-    N->Resultat = 0;
-  }
+  if (q <= 0 || q < Besoin(camp, faitsEntameur, joues)) return;
+  N->Resultat = DuCampEntameur(camp) ? 1 : 0;
   N->Tranche = 1;
   for (int s = 1; s <= 4; ++s) N->RangsGagnants[s] = static_cast<int8_t>(std::min<int>(N->RangsGagnants[s], RangsDecisifs[s]));
 }

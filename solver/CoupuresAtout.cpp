@@ -36,7 +36,8 @@ void TListeSDM::TestLeveesSuresAtout(TNoeud* Nd) {
   const int lL = T_.NbCartes(Mains[L][T]), lP = T_.NbCartes(Mains[P][T]);
   const int lN = T_.NbCartes(Mains[N][T]), lR = T_.NbCartes(Mains[R][T]);
   const int longue = std::max(lL, lP);
-  if (lN + lR == 0 && longue >= Besoin(L, Nd->PlisFaits, Pli)) {
+  const int besoin = Besoin(L, Nd->PlisFaits, Pli);
+  if (lN + lR == 0 && longue >= besoin) {
     // The opponents have no trump: every trick the long trump hand plays a
     // trump to is the side's.  The count rests on the lengths alone.
     RangsDecisifs.fill(13);
@@ -55,9 +56,7 @@ void TListeSDM::TestLeveesSuresAtout(TNoeud* Nd) {
   }
   PrepareCouleursAtout(L, t, 7);
   for (int s = 1; s <= 4; ++s) CouleurExclue[s] = s == T ? 1 : 0;
-  BesoinSuite = Besoin(L, Nd->PlisFaits, Pli) - t;
-  const int n = LeveesSures(L);
-  BesoinSuite = kSansBesoin;
+  const int n = LeveesSures(L, besoin - t);
   RangsDecisifs[T] = t > 0 ? rangAtout : 13;
   int q = t + n;
   // Once the opponents have no trump left, the side's long trump hand makes
@@ -65,7 +64,7 @@ void TListeSDM::TestLeveesSuresAtout(TNoeud* Nd) {
   // left - longue other cards to play to the side suits.
   const int x = std::max(lN, lR) - t > 0 ? 0 : std::max(0, longue - t);
   if (x > 0) q = std::max(q, t + std::min(n, std::max(0, left - longue)) + x);
-  if (t == 0 && lL + lP > 0 && q < Besoin(L, Nd->PlisFaits, Pli)) {
+  if (t == 0 && lL + lP > 0 && q < besoin) {
     // No trump to cash from the lead: the sure trump tricks of one hand of
     // the side come on top of the side suits.  That hand may have to spend
     // some of those trumps on tricks of the run when it has no other card:
@@ -156,7 +155,7 @@ int TListeSDM::LeveesAdversesAtout(TNoeud* C) {
   // MainDepart after t rounds of trumps, while L and P must follow.  `eL`:
   // the card led is a trump counted in those rounds; `eP`: P may throw a
   // card of any side suit on this trick.
-  auto couleursLibres = [&](int t, int eL, int eP) {
+  auto couleursLibres = [&](int t, int eL, int eP, int manque) {
     for (int s = 1; s <= 4; ++s) {
       CouleurExclue[s] = (s == X || s == T) ? 1 : 0;
       PlafondCouleur[s] = 7;
@@ -165,7 +164,7 @@ int TListeSDM::LeveesAdversesAtout(TNoeud* C) {
       const int d = lP - t < 1 ? 7 : std::max(0, T_.NbCartes(Mains[P][s]) - eP);
       PlafondCouleur[s] = std::min(a, d);
     }
-    return LeveesSures(N);
+    return LeveesSures(N, manque);
   };
 
   int q = 0;
@@ -210,9 +209,7 @@ int TListeSDM::LeveesAdversesAtout(TNoeud* C) {
       }
     }
     const int avant = X == T ? t0 : t0 + t;  // tricks before the side suits
-    BesoinSuite = besoin - avant;
-    const int n = couleursLibres(t, eL, 0);
-    BesoinSuite = kSansBesoin;
+    const int n = couleursLibres(t, eL, 0, besoin - avant);
     q = avant + n;
     // Once L and P have no trump left, the defenders' long trump hand makes
     // every trump it still holds, keeping them: it has left - longue other
@@ -253,9 +250,7 @@ int TListeSDM::LeveesAdversesAtout(TNoeud* C) {
       q = left;  // N and R hold nothing but trumps, L and P none
     } else {
       MainDepart = depart;
-      BesoinSuite = besoin - 1;
-      const int n = couleursLibres(0, 0, pCoupe ? 1 : 0);
-      BesoinSuite = kSansBesoin;
+      const int n = couleursLibres(0, 0, pCoupe ? 1 : 0, besoin - 1);
       q = 1 + n;
       // And a defender's sure trump tricks, the ruffing trump set aside.
       const int ruffeur = depart == 1 ? N : R;

@@ -82,8 +82,10 @@ void TListeSDM::ChercheSuite(int mains, int chemin, uint32_t motif, int& meilleu
 
 // Tricks e's side takes at once in the suits not excluded, with the hand on
 // lead given by MainDepart (1 = e, 2 = his partner, 3 = the side's choice,
-// 0 = not known: the smaller of the counts from either hand).
-int TListeSDM::LeveesSures(int e) {
+// 0 = not known: the smaller of the counts from either hand).  `besoin`:
+// the tricks that settle the caller's node; an order stops once it has them.
+int TListeSDM::LeveesSures(int e, int besoin) {
+  BesoinSuite = besoin;
   if (BesoinSuite <= 0) {
     RangsDecisifs.fill(13);
     return 0;
@@ -163,9 +165,7 @@ int TListeSDM::LeveesAdverses(int s, int d, int besoin) {
     return t;
   }
   for (int x = 1; x <= 4; ++x) CouleurExclue[x] = x == d ? 1 : 0;
-  BesoinSuite = besoin - t;
-  const int v = t + LeveesSures(N);
-  BesoinSuite = kSansBesoin;
+  const int v = t + LeveesSures(N, besoin - t);
   RangsDecisifs[d] = std::min(RangsDecisifs[d], r);
   return v;
 }
@@ -201,9 +201,7 @@ void TListeSDM::TestLeveesSuresSansAtout(TNoeud* N) {
   if (!une) return;
   PlafondCouleur.fill(7);
   MainDepart = 1;
-  BesoinSuite = Besoin(L, N->PlisFaits, Pli);
-  const int q = LeveesSures(L);
-  BesoinSuite = kSansBesoin;
+  const int q = LeveesSures(L, Besoin(L, N->PlisFaits, Pli));
   if (q == 0) return;
   DecideCoupure(N, L, q, N->PlisFaits, Pli);
 }

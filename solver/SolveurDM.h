@@ -260,7 +260,7 @@ class TListeSDM {
 
   // Sure tricks over the suits: a side cashes suit after suit, the lead going
   // from hand to hand as the ends of the single-suit runs allow.
-  int LeveesSures(int e);
+  int LeveesSures(int e, int besoin);
   void ChercheSuite(int main, int chemin, uint32_t motif, int& meilleur, uint32_t& motifMeilleur);
   void RangsDuMotif(uint32_t motif);
   int GeneraliteMotif(uint32_t motif) const;
@@ -270,10 +270,9 @@ class TListeSDM {
   int Besoin(int camp, int faits, int joues) const {
     return DuCampEntameur(camp) ? Cible - faits : (NbPlis - Cible) - (joues - faits) + 1;
   }
-  // Tricks a chain of suits must reach (kSansBesoin: as many as it can);
-  // orders reaching it stop there, the one resting on the fewest cards kept.
-  static constexpr int kSansBesoin = 99;
-  int BesoinSuite = kSansBesoin;
+  // Tricks the chain of suits being searched must reach: orders reaching it
+  // stop there, the one resting on the fewest cards kept.
+  int BesoinSuite = 0;
   int GeneraliteMeilleure = -1;
   void TestLeveesAdverses(TNoeud* C);
   void TestLeveesSuresSansAtout(TNoeud* N);
