@@ -70,7 +70,7 @@ TListeSDM::TCompteCouleur TListeSDM::AnalyseCouleur(int p, int s, int c) {
       CouleurAnalyse = s;
       MeneurAnalyse = p;
       CarteFixee = -1;
-      r = ResoutCouleur(c);
+      r = ResoutCouleurDisposition(c);
     }
     e.LeveesCouleur = static_cast<uint8_t>(r.Levees);
     e.RangCouleur = static_cast<uint8_t>(r.Rang);
@@ -102,15 +102,54 @@ TListeSDM::TCompteCouleur TListeSDM::ResoutCouleur(int c) {
   if (CarteFixee >= 0) MainsAnalyse[Precedent[M]] |= 1u << CarteFixee;
   const uint32_t out = MainsAnalyse[1] | MainsAnalyse[2] | MainsAnalyse[3] | MainsAnalyse[4];
   BorneAnalyse = std::min<int>(c, std::max(T_.NbCartes(MainsAnalyse[M]), T_.NbCartes(MainsAnalyse[P])));
+  // From the most tricks down: the first target reached is the count.  (A
+  // line whose end depends on the defence does not count, so a smaller
+  // target can fail where a larger one, ending in a known hand, succeeds.)
   TCompteCouleur r;
-  for (int cible = 1; cible <= BorneAnalyse; ++cible) {
+  for (int cible = BorneAnalyse; cible >= 1; --cible) {
     CibleAnalyse = cible;
     const TIssueCouleur issue = ChercheCouleur(0, M, 0, 1, out);
-    if (!issue.Ok) break;
+    if (!issue.Ok) continue;
     r.Levees = cible;
     r.Rang = issue.Rang;
     r.Fin = issue.Fin;
+    break;
   }
+  return r;
+}
+
+// The answer of ResoutCouleur(c) for the holdings in MainsDepartAnalyse of
+// suit CouleurAnalyse, looked up first among the layouts already solved.
+// Every comparison of the analysis is between cards still out (cards no
+// longer out only join runs), so the same owners of the cards out, in the
+// same order, give the same answer whatever their ranks; the rank of the
+// answer is kept as its place among the cards out.
+TListeSDM::TCompteCouleur TListeSDM::ResoutCouleurDisposition(int c) {
+  uint32_t out = 0;
+  for (int x = 1; x <= 4; ++x) out |= MainsDepartAnalyse[x];
+  if (CarteFixee >= 0) out |= 1u << CarteFixee;
+  const int n = T_.NbCartes(out);
+  // Owners (player - 1, two bits per card, highest card lowest), turned so
+  // that the counted player reads 0: every field plus 4 - (M - 1), modulo 4.
+  const uint32_t motif = Motif(CouleurAnalyse, out);
+  const uint32_t k = (5u - static_cast<uint32_t>(MeneurAnalyse)) & 3u;
+  constexpr uint32_t Hauts = 0xAAAAAAAAu;
+  const uint32_t tour = k * 0x55555555u & ((n >= 16 ? 0 : (1u << (2 * n))) - 1);
+  const uint32_t relatif = ((motif & ~Hauts) + (tour & ~Hauts)) ^ ((motif ^ tour) & Hauts);
+  const uint64_t fixe = CarteFixee >= 0 ? T_.RangRelatif(CarteFixee, out) : 0;  // 1..13, 0 = none
+  const uint64_t cle = uint64_t{relatif} | uint64_t(n) << 26 | uint64_t(c) << 30 | fixe << 33 | uint64_t{1} << 37;
+  constexpr uint64_t MasqueCle = (uint64_t{1} << 38) - 1;
+  uint64_t& e = Dispositions[(cle * 0x9E3779B97F4A7C15ull) >> (64 - BitsDispositions)];
+  TCompteCouleur r;
+  if ((e & MasqueCle) == cle) {
+    r.Levees = static_cast<int>(e >> 38 & 15);
+    r.Rang = T_.NiemeCarte(static_cast<int>(e >> 42 & 15), out);
+    r.Fin = static_cast<int>(e >> 46 & 3);
+    return r;
+  }
+  r = ResoutCouleur(c);
+  const uint64_t place = r.Rang >= 13 ? 0 : T_.RangRelatif(r.Rang, out);
+  e = cle | uint64_t(r.Levees) << 38 | place << 42 | uint64_t(r.Fin) << 46;
   return r;
 }
 
@@ -284,7 +323,7 @@ TListeSDM::TCompteCouleur TListeSDM::CompteCouleurMenee(int s, int d, int cap) {
   for (int x = 1; x <= 4; ++x) MainsDepartAnalyse[x] = Mains[x][d];
   CouleurAnalyse = d;
   MeneurAnalyse = Suivant[s];
-  const TCompteCouleur c = ResoutCouleur(cap);
+  const TCompteCouleur c = ResoutCouleurDisposition(cap);
   if (TMemoCouleur* nouveau = InsereMemo(cle)) {
     nouveau->Levees = static_cast<uint8_t>(c.Levees);
     nouveau->Rang = static_cast<uint8_t>(c.Rang);

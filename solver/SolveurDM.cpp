@@ -30,6 +30,7 @@ TListeSDM::TListeSDM(const OptionsSolveur& options)
       DetenteurTete(4 * 8192, 0) {
   TablesCouleur.assign(4 * 8 * 8192 * 4, TEntreeCouleur{});
   MemoCouleur.reserve(RecordsMemoCouleur);
+  Dispositions.assign(size_t{1} << BitsDispositions, 0);
   MemoCouleur.emplace_back();
   CasesOccupees.reserve(IndexTT.size());
 }

@@ -210,6 +210,8 @@ class TListeSDM {
  private:
   TCompteCouleur AnalyseCouleur(int p, int s, int c);
   TCompteCouleur ResoutCouleur(int c);
+  // ResoutCouleur through the memo of layouts kept from deal to deal.
+  TCompteCouleur ResoutCouleurDisposition(int c);
   struct TIssueCouleur {
     bool Ok = false;
     int8_t Rang = 13;
@@ -248,6 +250,14 @@ class TListeSDM {
     int32_t Gauche = -1, Droite = -1;
   };
   static constexpr int RecordsMemoCouleur = 100000;
+
+  // Single-suit answers by layout, kept from deal to deal: an answer depends
+  // only on who holds each card still out (from the highest down, seen from
+  // the counted player), the cap and a card already led; the ranks only
+  // order the cards.  One 64-bit word per entry (key, tricks, place of the
+  // rank among the cards out, ends), direct-mapped, the newest answer kept.
+  static constexpr int BitsDispositions = 19;
+  std::vector<uint64_t> Dispositions;
   std::vector<TMemoCouleur> MemoCouleur;  // [0] is the root sentinel (key 0)
   const TMemoCouleur* TrouveMemo(uint32_t cle) const;
   TMemoCouleur* InsereMemo(uint32_t cle);

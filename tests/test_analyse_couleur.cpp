@@ -72,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         // West has led the king into North's AQ: North's side makes both.
         CasMain{"CarteSurLaTable", {0, H("32"), H("54"), H("AQ"), H("76")}, Nord, 7, 11, 2, 1},
         // West has led the ace: North's side cannot take that trick.
-        CasMain{"AsEntame", {0, H("KQ"), H("54"), H("J2"), H("76")}, Nord, 7, 12, 0, 0}),
+        CasMain{"AsEntame", {0, H("KQ"), H("54"), H("J2"), H("76")}, Nord, 7, 12, 0, 0},
+        // After the queen, two tricks end in either hand as West covers or
+        // not, but three end in South's hand whatever he does.
+        CasMain{"TroisPlisQuandDeuxFinissentAuHasard", {0, H("QT7"), H("K8"), H("A63"), H("94")}, Sud, 7, -1, 3, 1}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(CompteCouleur, SecondAppelSansRecherche) {
