@@ -102,9 +102,8 @@ TListeSDM::TCompteCouleur TListeSDM::ResoutCouleur(int c) {
   if (CarteFixee >= 0) MainsAnalyse[Precedent[M]] |= 1u << CarteFixee;
   const uint32_t out = MainsAnalyse[1] | MainsAnalyse[2] | MainsAnalyse[3] | MainsAnalyse[4];
   BorneAnalyse = std::min<int>(c, std::max(T_.NbCartes(MainsAnalyse[M]), T_.NbCartes(MainsAnalyse[P])));
-  // From the most tricks down: the first target reached is the count.  (A
-  // line whose end depends on the defence does not count, so a smaller
-  // target can fail where a larger one, ending in a known hand, succeeds.)
+  // From the most tricks down: the first target reached is the count (a
+  // target reached is reached by every smaller one).
   TCompteCouleur r;
   for (int cible = BorneAnalyse; cible >= 1; --cible) {
     CibleAnalyse = cible;
@@ -247,7 +246,7 @@ TListeSDM::TIssueCouleur TListeSDM::ChercheCouleur(int position, int meneur, int
   // there that rests on the fewest cards (highest rank) of those tried; r3
   // for a line that may end in either.  The lines are tried until both
   // ends are open.
-  int r1 = -1, r2 = -1, r3 = -1;
+  int r1 = -1, r2 = -1, r3 = -1, r0 = -1;
   for (int i = 0; i < n; ++i) {
     const int carte = cand[i];
     CartesAnalyse[position] = carte;
@@ -257,6 +256,7 @@ TListeSDM::TIssueCouleur TListeSDM::ChercheCouleur(int position, int meneur, int
     if (carte >= 0) MainsAnalyse[me] |= 1u << carte;
     if (camp) {
       if (!f.Ok) continue;
+      if (f.Fin == 0) r0 = std::max<int>(r0, f.Rang);
       if (f.Fin & 1) r1 = std::max<int>(r1, f.Rang);
       if (f.Fin & 2) r2 = std::max<int>(r2, f.Rang);
       if (f.Fin == 3) r3 = std::max<int>(r3, f.Rang);
@@ -271,7 +271,14 @@ TListeSDM::TIssueCouleur TListeSDM::ChercheCouleur(int position, int meneur, int
     // Every hand some line ends in is open to the side, resting on the
     // ranks of the lines it takes: one line ending in either hand, or the
     // best line for each hand.
-    if (r1 < 0 && r2 < 0) return issue;
+    if (r1 < 0 && r2 < 0) {
+      // Only lines whose last trick is won in a hand the defence chooses.
+      if (r0 < 0) return issue;
+      issue.Ok = true;
+      issue.Fin = 0;
+      issue.Rang = static_cast<int8_t>(r0);
+      return issue;
+    }
     issue.Ok = true;
     issue.Fin = static_cast<uint8_t>((r1 >= 0 ? 1 : 0) | (r2 >= 0 ? 2 : 0));
     issue.Rang = static_cast<int8_t>(issue.Fin == 1 ? r1 : issue.Fin == 2 ? r2 : std::max(r3, std::min(r1, r2)));

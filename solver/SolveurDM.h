@@ -204,7 +204,8 @@ class TListeSDM {
   struct TCompteCouleur {
     int Levees = 0;  // tricks
     int Rang = 13;   // lowest rank whose place mattered, 13 = none
-    int Fin = 0;     // where the run can end: 1 = p's hand, 2 = partner's, 3 = either, 0 = no trick
+    int Fin = 0;     // where the run can end: 1 = p's hand, 2 = partner's, 3 = either (the side's choice),
+                     // 0 = no trick, or a hand the defence chooses
   };
 
  private:
