@@ -16,6 +16,7 @@
 // one card of the suit was played), and the hands in which the line can end,
 // so that sure-trick counts can chain suits.
 #include <algorithm>
+#include <bit>
 
 #include "solver/SolveurDM.h"
 
@@ -27,10 +28,10 @@ namespace {
 // between them are h's own or were no longer out when the trick started.
 int HautGroupe(int x, uint32_t h, uint32_t debutPli) {
   const uint32_t plein = (h | ~debutPli) & 0x1FFF;
-  int y = x;
-  for (int z = x + 1; z <= 12 && (plein >> z & 1); ++z)
-    if (h >> z & 1) y = z;
-  return y;
+  // The unbroken block of `plein` from x up; its highest card of h.
+  const int longueur = std::countr_one(plein >> x);
+  const uint32_t bloc = ((uint32_t{1} << longueur) - 1) << x;
+  return 31 - std::countl_zero(h & bloc);
 }
 
 int Haute(uint32_t m) { return m ? 31 - __builtin_clz(m) : -1; }
@@ -39,11 +40,14 @@ int Basse(uint32_t m) { return m ? __builtin_ctz(m) : -1; }
 // Pushes the run tops of the cards of h between a and b (inclusive), lowest
 // first, skipping a top already pushed.
 int PousseGroupes(int a, int b, uint32_t h, uint32_t debutPli, int* cand, int n) {
-  for (int x = std::max(a, 0); x <= b; ++x) {
-    if (!(h >> x & 1)) continue;
+  a = std::max(a, 0);
+  if (a > b) return n;
+  uint32_t reste = h & (((uint32_t{2} << b) - 1) & ~((uint32_t{1} << a) - 1));
+  while (reste) {
+    const int x = std::countr_zero(reste);
     const int y = HautGroupe(x, h, debutPli);
     if (n == 0 || cand[n - 1] != y) cand[n++] = y;
-    x = y;
+    reste &= ~((uint32_t{2} << y) - 1);
   }
   return n;
 }
@@ -57,12 +61,10 @@ void TListeSDM::VideTablesCouleur() {
   MemoCouleur[0] = TMemoCouleur{};
 }
 
-TListeSDM::TCompteCouleur TListeSDM::AnalyseCouleur(int p, int s, int c) {
-  uint32_t m = 0;
-  for (int x = 1; x <= 4; ++x) m |= Mains[x][s];
-  const size_t i = IndexCouleur(p, s, c, m);
+// AnalyseCouleur when the table has no answer yet: works it out and keeps it.
+void TListeSDM::AnalyseCouleurNouvelle(int p, int s, int c, uint32_t m, size_t i) {
   TEntreeCouleur& e = TablesCouleur[i];
-  if (e.RangCouleur == 14) {
+  {
     TCompteCouleur r;
     const int w = m ? Detenteur(s, m) : 0;
     if (w != 0 && (w & 1) == (p & 1) && Mains[p][s] != 0) {
@@ -77,7 +79,6 @@ TListeSDM::TCompteCouleur TListeSDM::AnalyseCouleur(int p, int s, int c) {
     e.FinCouleur = static_cast<uint8_t>(r.Fin);
     EntreesCouleur.push_back(static_cast<uint32_t>(i));
   }
-  return {e.LeveesCouleur, e.RangCouleur, e.FinCouleur};
 }
 
 TListeSDM::TCompteCouleur TListeSDM::CompteCouleur(const std::array<uint32_t, 5>& mains, int p, int cap,

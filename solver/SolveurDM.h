@@ -21,6 +21,7 @@
 
 #include <array>
 #include <atomic>
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -209,7 +210,17 @@ class TListeSDM {
   };
 
  private:
-  TCompteCouleur AnalyseCouleur(int p, int s, int c);
+  // The cards of suit s still in the hands are those still out: the search
+  // takes a card from both at once.
+  TCompteCouleur AnalyseCouleur(int p, int s, int c) {
+    const uint32_t m = Restantes[s][Pli];
+    assert(m == (Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s]));
+    const size_t i = IndexCouleur(p, s, c, m);
+    if (TablesCouleur[i].RangCouleur == 14) AnalyseCouleurNouvelle(p, s, c, m, i);
+    const TEntreeCouleur& e = TablesCouleur[i];
+    return {e.LeveesCouleur, e.RangCouleur, e.FinCouleur};
+  }
+  void AnalyseCouleurNouvelle(int p, int s, int c, uint32_t m, size_t i);
   TCompteCouleur ResoutCouleur(int c);
   // ResoutCouleur through the memo of layouts kept from deal to deal.
   TCompteCouleur ResoutCouleurDisposition(int c);
