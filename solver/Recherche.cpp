@@ -117,7 +117,7 @@ void TListeSDM::PrepareNoeud(TNoeud* N) {
   ListeCoups(N);
 }
 
-void TListeSDM::JoueCarte(const TCoup& m, int p) {
+inline void TListeSDM::JoueCarte(const TCoup& m, int p) {
   const int s = m.Couleur;
   CouleurCoup = s;
   ValeurCarte[Profondeur] = m.RangHaut;
@@ -140,7 +140,7 @@ void TListeSDM::JouePremierCoup(TNoeud* N, int p) {
   N->CartesEcartees[m.Couleur] |= static_cast<uint16_t>(1u << m.RangBas);
 }
 
-TNoeud* TListeSDM::CreeFils(TNoeud* N, int p) {
+inline TNoeud* TListeSDM::CreeFils(TNoeud* N, int p) {
   if ((++NoeudsCrees & 0x3FFF) == 0 && Annule && Annule->load(std::memory_order_relaxed))
     throw ArretRecherche::Annule;
   assert(NbNoeuds < static_cast<int>(Noeuds.size()));
@@ -167,7 +167,7 @@ TNoeud* TListeSDM::CreeFils(TNoeud* N, int p) {
   return C;
 }
 
-void TListeSDM::AnnuleCarte(TNoeud* C) {
+inline void TListeSDM::AnnuleCarte(TNoeud* C) {
   assert(C == &Noeuds[NbNoeuds - 1]);
   const int s = C->CouleurCarte, r = C->RangCarte;
   Mains[C->Joueur][s] |= 1u << r;
@@ -277,7 +277,7 @@ void TListeSDM::CompteDernierPli(TNoeud* C) {
 
 // C has been searched (Profondeur is its ply): its value goes to its parent.
 // a = 1 when C's card was played by Entameur's side.
-void TListeSDM::RemonteResultat(TNoeud* C, int a) {
+inline void TListeSDM::RemonteResultat(TNoeud* C, int a) {
   TNoeud* P = C->Pere;
   P->Resultat = C->Resultat;
   if (C->Resultat == a) {
