@@ -63,22 +63,20 @@ void TListeSDM::VideTablesCouleur() {
 
 // AnalyseCouleur when the table has no answer yet: works it out and keeps it.
 void TListeSDM::AnalyseCouleurNouvelle(int p, int s, int c, uint32_t m, size_t i) {
-  TEntreeCouleur& e = TablesCouleur[i];
-  {
-    TCompteCouleur r;
-    const int w = m ? Detenteur(s, m) : 0;
-    if (w != 0 && (w & 1) == (p & 1) && Mains[p][s] != 0) {
-      for (int x = 1; x <= 4; ++x) MainsDepartAnalyse[x] = Mains[x][s];
-      CouleurAnalyse = s;
-      MeneurAnalyse = p;
-      CarteFixee = -1;
-      r = ResoutCouleurDisposition(c);
-    }
-    e.LeveesCouleur = static_cast<uint8_t>(r.Levees);
-    e.RangCouleur = static_cast<uint8_t>(r.Rang);
-    e.FinCouleur = static_cast<uint8_t>(r.Fin);
-    EntreesCouleur.push_back(static_cast<uint32_t>(i));
+  TCompteCouleur r;
+  const int w = m ? Detenteur(s, m) : 0;
+  if (w != 0 && (w & 1) == (p & 1) && Mains[p][s] != 0) {
+    for (int x = 1; x <= 4; ++x) MainsDepartAnalyse[x] = Mains[x][s];
+    CouleurAnalyse = s;
+    MeneurAnalyse = p;
+    CarteFixee = -1;
+    r = ResoutCouleurDisposition(c);
   }
+  TEntreeCouleur& e = TablesCouleur[i];
+  e.LeveesCouleur = static_cast<uint8_t>(r.Levees);
+  e.RangCouleur = static_cast<uint8_t>(r.Rang);
+  e.FinCouleur = static_cast<uint8_t>(r.Fin);
+  EntreesCouleur.push_back(static_cast<uint32_t>(i));
 }
 
 TListeSDM::TCompteCouleur TListeSDM::CompteCouleur(const std::array<uint32_t, 5>& mains, int p, int cap,
