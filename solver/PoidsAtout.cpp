@@ -147,10 +147,13 @@ int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCoule
   const uint32_t* H = t.H;
   const uint32_t* Tr = t.Tr;
   const uint32_t C1 = t.C[1], C2 = t.C[2], C3 = t.C[3], C4 = t.C[4];
-  const uint32_t R = Restantes[d][Pli];
-  const int haut = Detenteur(d, R);
-  const bool hautCamp = haut != 0 && (haut & 1) == (J & 1);
-  int LT = 2 * T_.NbCartes(Mains[J][d]);
+  // Whether J's side holds the highest card out of suit d, and twice J's
+  // length in it: read only for a card of a side suit other than the suit led.
+  auto hautDuCamp = [&] {
+    const int haut = Detenteur(d, Restantes[d][Pli]);
+    return haut != 0 && (haut & 1) == (J & 1);
+  };
+  auto longueur = [&] { return 2 * T_.NbCartes(Mains[J][d]); };
 
   if (position == 4) {
     if (d == S1) {
@@ -162,8 +165,9 @@ int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCoule
       if (Tr[4] > C3) return C4 > C3 ? 50 - c : -50 - c;
       return -c;
     }
+    int LT = longueur();
     if (Tr[4] == 0) return 50 - c + 3 * LT + (K ? 100 : 0);
-    if (hautCamp) {
+    if (hautDuCamp()) {
       if (LT > 4) LT = 8;
     } else if (LT == 2) {
       LT = 12;
@@ -185,8 +189,9 @@ int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCoule
       return (H[4] > C1 || C2 > C1) ? 60 - c : 30 - c;
     }
     if (d != T) {
+      int LT = longueur();
       if (Tr[2] == 0) return 3 * LT - c;
-      if (hautCamp) LT = 8;
+      if (hautDuCamp()) LT = 8;
       else if (LT == 2) LT = 20;
       else if (LT == 4) LT = 8;
       return 2 * LT - c;
@@ -222,7 +227,8 @@ int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCoule
     return 130 - c;
   }
   if (d != T) {
-    if (Tr[3] != 0 && !hautCamp) {
+    int LT = longueur();
+    if (Tr[3] != 0 && !hautDuCamp()) {
       if (LT == 2) LT = 16;
       else if (LT == 4) LT = 12;
     }
