@@ -13,7 +13,7 @@ namespace tirvalde {
 // Adds the runs of holding h of suit s, from the top down; `reference` is the
 // set of cards of s still out at the start of the trick.  Returns the new
 // number of entries.
-int TListeSDM::AjouteSuites(TCoup* coups, int n, int s, uint32_t h, uint32_t reference,
+inline int TListeSDM::AjouteSuites(TCoup* coups, int n, int s, uint32_t h, uint32_t reference,
                             bool entame) const {
   if (h == 0) return n;
   const uint32_t autres = reference & ~h;
