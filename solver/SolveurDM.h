@@ -67,11 +67,11 @@ struct TBornesTT;
 // One candidate: a run of equivalent cards of the player to move, played by
 // its highest card.
 struct TCoup {
-  int32_t Couleur = 0;
-  int32_t RangHaut = -1;   // the card played; -1 ends the list
-  int32_t RangBas = 0;     // lowest card of the run
-  int32_t Sequence = -1;   // 1 when the run holds more than its top card (ordering)
-  int32_t Poids = 0;       // ordering weight
+  int8_t Couleur = 0;
+  int8_t RangHaut = -1;   // the card played; -1 ends the list
+  int8_t RangBas = 0;     // lowest card of the run
+  int8_t Sequence = -1;   // 1 when the run holds more than its top card (ordering)
+  int32_t Poids = 0;      // ordering weight
   const TBornesTT* EntreeTT = nullptr;  // stored bounds settling the position after this card, if found
 };
 
