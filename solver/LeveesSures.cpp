@@ -95,7 +95,10 @@ int TListeSDM::LeveesSures(int e, int besoin) {
   int n = 0, k = 0, somme = 0;
   for (int s = 1; s <= 4; ++s) {
     RangsDecisifs[s] = 13;
-    if (CouleurExclue[s]) {
+    // A suit left out, or without its highest card in the side: no trick.
+    const uint32_t out = Restantes[s][Pli];
+    const int w = CouleurExclue[s] || out == 0 ? 0 : Detenteur(s, out);
+    if (w == 0 || (w & 1) != (e & 1)) {
       LeveesSuite[s] = LeveesSuitePart[s] = FinSuite[s] = FinSuitePart[s] = 0;
       RangSuite[s] = RangSuitePart[s] = 13;
       continue;

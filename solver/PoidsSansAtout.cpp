@@ -32,13 +32,15 @@ bool TListeSDM::EntameDangereuse(int d, int c, uint32_t R) const {
   const int J = Joueur, G = Suivant[J], P = Partenaire[J], D = Precedent[J];
   const uint32_t M = Mains[J][d], Pm = Mains[P][d], Gm = Mains[G][d], Dm = Mains[D][d];
   const int nP = T_.NbCartes(Pm), nG = T_.NbCartes(Gm), nD = T_.NbCartes(Dm);
-  const int k1 = T_.NiemeCarte(1, R), k2 = T_.NiemeCarte(2, R), k3 = T_.NiemeCarte(3, R), k4 = T_.NiemeCarte(4, R);
-  const int place = T_.RangRelatif(c, R);
+  const int k1 = T_.NiemeCarte(1, R);
   if (Tient(M, k1)) {
+    const int k2 = T_.NiemeCarte(2, R), k3 = T_.NiemeCarte(3, R);
     if (Tient(Dm, k2) && Tient(M, k3) && nD >= 2 && nP >= 1) return true;
     return M > 4608 && Pm > 2048 && Dm > 1280 && c > 8;
   }
   if (Tient(Pm, k1)) {
+    const int k2 = T_.NiemeCarte(2, R), k3 = T_.NiemeCarte(3, R), k4 = T_.NiemeCarte(4, R);
+    const int place = T_.RangRelatif(c, R);
     if (Tient(M, k2) && Tient(M, k4) && Tient(Dm, k3) && nD >= 3 && place == 2) return true;
     return Tient(Gm, k2) && Tient(M, k3) && Tient(M, k4) && nP != 1 && nG != 1 && place > 4;
   }
