@@ -132,7 +132,7 @@ TListeSDM::TCompteCouleur TListeSDM::ResoutCouleurDisposition(int c) {
   const uint32_t motif = Motif(CouleurAnalyse, out);
   const uint32_t k = (5u - static_cast<uint32_t>(MeneurAnalyse)) & 3u;
   constexpr uint32_t Hauts = 0xAAAAAAAAu;
-  const uint32_t tour = k * 0x55555555u & ((n >= 16 ? 0 : (1u << (2 * n))) - 1);
+  const uint32_t tour = k * 0x55555555u & ((1u << (2 * n)) - 1);  // n <= 13 cards
   const uint32_t relatif = ((motif & ~Hauts) + (tour & ~Hauts)) ^ ((motif ^ tour) & Hauts);
   const uint64_t fixe = CarteFixee >= 0 ? T_.RangRelatif(CarteFixee, out) : 0;  // 1..13, 0 = none
   const uint64_t cle = uint64_t{relatif} | uint64_t(n) << 26 | uint64_t(c) << 30 | fixe << 33 | uint64_t{1} << 37;
