@@ -11,10 +11,28 @@
 // holds against any defence.
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 #include "solver/SolveurDM.h"
 
 namespace tirvalde {
+
+namespace {
+
+// a[s] = min(a[s], b[s]) for the four suits at once: ranks are 0..13, so
+// in each byte (a | 128) - b keeps its top bit exactly when a >= b, and no
+// byte borrows from the next.
+inline void MinRangs(std::array<int8_t, 5>& a, const std::array<int8_t, 5>& b) {
+  uint32_t x, y;
+  std::memcpy(&x, &a[1], 4);
+  std::memcpy(&y, &b[1], 4);
+  const uint32_t aPlusHaut = (((x | 0x80808080u) - y) & 0x80808080u) >> 7;
+  const uint32_t choix = aPlusHaut * 0xFFu;
+  const uint32_t r = (y & choix) | (x & ~choix);
+  std::memcpy(&a[1], &r, 4);
+}
+
+}  // namespace
 
 void TListeSDM::InitRecherche() {
   NbNoeuds = 0;
@@ -289,7 +307,7 @@ inline void TListeSDM::RemonteResultat(TNoeud* C, int a) {
     CoupTueurRang[Profondeur] = C->RangCarte;
     MemoriseCoupure(C, P);
   } else {
-    for (int s = 1; s <= 4; ++s) P->RangsGagnants[s] = std::min(P->RangsGagnants[s], C->RangsGagnants[s]);
+    MinRangs(P->RangsGagnants, C->RangsGagnants);
   }
   if (PositionPli == 0) {
     const uint32_t w = Restantes[0][Pli];
