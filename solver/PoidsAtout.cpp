@@ -202,10 +202,10 @@ int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCoule
         if (H[4] > (H[3] | C1)) return -c;
         const uint32_t U = Tr[1] | Tr[3];
         const int dessus = U ? T_.NbCartes(Tr[2] & T_.MasqueHaut(T_.PlusHaute(U) + 1)) : T_.NbCartes(Tr[2]);
-        if (dessus > std::max(t.lenT[1], t.lenT[3]) && Tr[4] != 0) return c == T_.PlusHaute(Tr[2]) ? 90 + c : 50 - c;
+        if (dessus > std::max(T_.NbCartes(Tr[1]), T_.NbCartes(Tr[3])) && Tr[4] != 0) return c == T_.PlusHaute(Tr[2]) ? 90 + c : 50 - c;
         return Z;
       }
-      if (t.lenT[2] < t.lenT[4] || Tr[4] == 0) return Z;
+      if (T_.NbCartes(Tr[2]) < T_.NbCartes(Tr[4]) || Tr[4] == 0) return Z;
       const uint32_t U = Tr[1] | Tr[3];
       if (T_.PlusHaute(U) < T_.PlusBasse(Tr[4]) && U > C2) return Z;
       return -c;

@@ -154,9 +154,7 @@ void TListeSDM::TraitsDuPli(int position, TraitsPli& t) const {
     // The player at position k, counted from J (players follow 1, 2, 3, 4, 1).
     const auto& main = Mains[((Joueur + k - position + 3) & 3) + 1];
     t.H[k] = main[entame];
-    t.len[k] = T_.NbCartes(t.H[k]);
     t.Tr[k] = main[Atout];  // suit 0 of a hand is always empty: no trumps in notrump
-    t.lenT[k] = T_.NbCartes(t.Tr[k]);
     t.C[k] = 0;
     t.S[k] = 0;
   }
@@ -175,7 +173,7 @@ void TListeSDM::TraitsDuPli(int position, TraitsPli& t) const {
 // Second hand following suit; `atout` selects the trump-contract variant.
 int TListeSDM::SecondeMain(const TraitsPli& t, int c, int d, bool atout) const {
   const uint32_t* H = t.H;
-  const int* len = t.len;
+  auto len = [&](int k) { return static_cast<int>(T_.NbCartes(H[k])); };
   const uint32_t C1 = t.C[1], C2 = t.C[2];
   const int mene = t.mene;
   const uint32_t R = Restantes[d][Pli];
@@ -185,7 +183,7 @@ int TListeSDM::SecondeMain(const TraitsPli& t, int c, int d, bool atout) const {
   const uint32_t H3C1 = H[3] | C1;
   const uint32_t H2moins = H[2] & ~Bit(c);
   if (H[4] > H3C1 && H[2] > H[3]) {
-    if (len[4] == 1 || (len[4] == 2 && Bit(T_.PlusBasse(H[4])) > H3C1)) return 30 - c;
+    if (len(4) == 1 || (len(4) == 2 && Bit(T_.PlusBasse(H[4])) > H3C1)) return 30 - c;
     if (H[4] > H[2]) return atout ? 30 - c : C2 > H3C1 ? 60 - c : 30 - c;
     if (C2 > H3C1) return 30 - c;
     const int s3 = Deuxieme(T_, H[3]);
@@ -193,36 +191,36 @@ int TListeSDM::SecondeMain(const TraitsPli& t, int c, int d, bool atout) const {
     return 30 - c;
   }
   if (H[4] > H3C1) {
-    if (c > mene) return (len[3] == 1 || len[4] == 1) ? -c : 60 - c;
+    if (c > mene) return (len(3) == 1 || len(4) == 1) ? -c : 60 - c;
     return 40 - c;
   }
   if (H[2] > H[3]) {
     const uint32_t H3sans = H[3] & ~Bit(T_.PlusHaute(H[3]));
     if (atout) {
       const uint32_t roiDame = Bit(11) | Bit(10);
-      if ((H[1] & roiDame) && (H[3] & roiDame) && len[3] >= 2 && len[2] > len[1] && H[4] > 512) return 30 - c;
+      if ((H[1] & roiDame) && (H[3] & roiDame) && len(3) >= 2 && len(2) > len(1) && H[4] > 512) return 30 - c;
     } else {
       const bool k23 = (Tient(C1 | H[1], k2) && Tient(H[3], k3)) || (Tient(C1 | H[1], k3) && Tient(H[3], k2));
-      if (k23 && len[3] >= 2 && len[2] > len[1] && H[4] > (H3sans | C1)) return 60 - c;
+      if (k23 && len(3) >= 2 && len(2) > len(1) && H[4] > (H3sans | C1)) return 60 - c;
     }
     if (C2 > H3C1) {
-      if (len[3] == 1 || (atout && len[4] == 1 && t.Tr[4] != 0)) return 60 - c;
+      if (len(3) == 1 || (atout && len(4) == 1 && t.Tr[4] != 0)) return 60 - c;
       if (!Tient(H[3], k2) || !(Deuxieme(T_, H[1]) > Deuxieme(T_, H2moins)) || !(H[4] > C1) ||
           !(T_.PlusHaute(H[4]) > Deuxieme(T_, H[3])))
         return 60 - c;
       return 30 - c;
     }
     if (c > mene) {
-      if (H[4] > H[3]) return (len[4] == 1 && C2 > H[4]) ? 20 - c : 50 - c;
+      if (H[4] > H[3]) return (len(4) == 1 && C2 > H[4]) ? 20 - c : 50 - c;
       return 30 - c;
     }
     return 30 - c;
   }
-  if (len[3] == 1) return -c;
+  if (len(3) == 1) return -c;
   const bool U = c > mene, V = U && H2moins > H[1];
   const uint32_t H3p = H[3] & ~Bit(T_.PlusHaute(H[3]));
   const bool sousH4 = mene < T_.PlusHaute(H[4]);
-  if (len[3] < len[2]) {
+  if (len(3) < len(2)) {
     if (sousH4) {
       if (H[4] > H3p) return U ? 30 - c : 60 - c;
       return V ? 40 + c : U ? 30 - c : 60 - c;
@@ -237,34 +235,34 @@ int TListeSDM::SecondeMain(const TraitsPli& t, int c, int d, bool atout) const {
 // Third hand following suit (his partner led).
 int TListeSDM::TroisiemeMain(const TraitsPli& t, int c, int d) const {
   const uint32_t* H = t.H;
-  const int* len = t.len;
+  auto len = [&](int k) { return static_cast<int>(T_.NbCartes(H[k])); };
   const uint32_t C2 = t.C[2], C3 = t.C[3];
   const int mene = t.mene;
   const int k1 = T_.NiemeCarte(1, Restantes[d][Pli]);
   if (!(C2 > t.C[1])) {
     if ((H[4] >> (mene + 1)) == 0) {
-      if ((H[3] >> (mene + 1)) != 0 && len[1] == 0 && c > mene &&
-          AuDessus(T_, H[3] & ~Bit(c), T_.PlusHaute(H[2])) >= len[2] &&
-          AuDessus(T_, H[3] & ~Bit(c), T_.PlusHaute(H[4] & ~Bit(T_.PlusBasse(H[4])))) >= len[4] - 1)
+      if ((H[3] >> (mene + 1)) != 0 && len(1) == 0 && c > mene &&
+          AuDessus(T_, H[3] & ~Bit(c), T_.PlusHaute(H[2])) >= len(2) &&
+          AuDessus(T_, H[3] & ~Bit(c), T_.PlusHaute(H[4] & ~Bit(T_.PlusBasse(H[4])))) >= len(4) - 1)
         return 160 - c;
-      if (Tient(H[3], k1) && T_.PlusHaute(C2 | H[2] | H[4]) < T_.PlusBasse(H[3]) && len[3] < len[1] &&
+      if (Tient(H[3], k1) && T_.PlusHaute(C2 | H[2] | H[4]) < T_.PlusBasse(H[3]) && len(3) < len(1) &&
           c == T_.PlusHaute(H[3]))
         return 160 - c;
       return 130 - c;
     }
     if (H[3] > H[4]) return C3 > H[4] ? 160 - c : 130 - c;
-    if (len[4] == 1) return 160 - c;
+    if (len(4) == 1) return 160 - c;
     return 130 - c;
   }
   if (H[3] > (H[4] | C2)) return C3 > (H[4] | C2) ? 160 - c : C3 > C2 ? 150 - c : 130 - c;
   if ((H[3] >> (T_.PlusHaute(C2) + 1)) != 0) {
-    if (len[4] == 1 || T_.PlusHaute(H[3]) < T_.PlusBasse(H[4])) return 130 - c;
+    if (len(4) == 1 || T_.PlusHaute(H[3]) < T_.PlusBasse(H[4])) return 130 - c;
     const uint32_t W = H[4] & ~Bit(T_.PlusHaute(H[4]));
     if ((W < H[1] || static_cast<int>(T_.PlusHaute(W)) < Deuxieme(T_, H[3])) && W < H[3])
       return (C3 > C2 && C3 > W) ? 160 - c : 130 - c;
     return C3 > C2 ? 160 - c : 130 - c;
   }
-  if (len[3] == 2 && T_.PlusHaute(H[2] | H[4]) < T_.PlusBasse(H[3]) && T_.PlusBasse(H[1]) < T_.PlusBasse(H[3]) &&
+  if (len(3) == 2 && T_.PlusHaute(H[2] | H[4]) < T_.PlusBasse(H[3]) && T_.PlusBasse(H[1]) < T_.PlusBasse(H[3]) &&
       T_.PlusBasse(H[3]) < T_.PlusHaute(H[1]))
     return 130 + c;
   return 130 - c;
@@ -273,19 +271,19 @@ int TListeSDM::TroisiemeMain(const TraitsPli& t, int c, int d) const {
 // Fourth hand following suit.
 int TListeSDM::QuatriemeMain(const TraitsPli& t, int c, int d) const {
   const uint32_t* H = t.H;
-  const int* len = t.len;
+  auto len = [&](int k) { return static_cast<int>(T_.NbCartes(H[k])); };
   const uint32_t C1 = t.C[1], C2 = t.C[2], C3 = t.C[3], C4 = t.C[4];
   const uint32_t R = Restantes[d][Pli];
   const int k1 = T_.NiemeCarte(1, R), k2 = T_.NiemeCarte(2, R);
   if (C2 > C1 && C2 > C3) {
     const uint32_t autres = H[4] & ~Bit(c);
-    if ((H[4] > C2) && len[2] == 0 && C4 > C2 && AuDessus(T_, autres, T_.PlusHaute(H[3])) >= len[3] &&
-        AuDessus(T_, autres, T_.PlusHaute(H[1])) >= len[1])
+    if ((H[4] > C2) && len(2) == 0 && C4 > C2 && AuDessus(T_, autres, T_.PlusHaute(H[3])) >= len(3) &&
+        AuDessus(T_, autres, T_.PlusHaute(H[1])) >= len(1))
       return 150 - c;
-    if (Tient(H[4], k1) && T_.PlusHaute(H[1] | H[3]) < T_.PlusBasse(H[4]) && len[4] < len[2] &&
+    if (Tient(H[4], k1) && T_.PlusHaute(H[1] | H[3]) < T_.PlusBasse(H[4]) && len(4) < len(2) &&
         c == T_.PlusHaute(H[4]))
       return 150 - c;
-    if (!(H[4] > C2) && len[1] < 2 && len[3] < 2 && Tient(H[4], k1) && Tient(H[4], k2)) return 150 - c;
+    if (!(H[4] > C2) && len(1) < 2 && len(3) < 2 && Tient(H[4], k1) && Tient(H[4], k2)) return 150 - c;
     return 100 - c;
   }
   if (H[4] > (C1 | C3)) return C4 > (C1 | C3) ? 150 - c : 100 - c;

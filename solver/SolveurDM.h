@@ -170,7 +170,7 @@ class TListeSDM {
   bool EntameDangereuse(int d, int c, uint32_t R) const;
   struct TraitsPli {
     uint32_t H[5], Tr[5], C[5];
-    int len[5], lenT[5], S[5];
+    int S[5];
     int mene, entame, position;
     // Puts the candidate card (c of suit d) in J's place; every candidate of
     // a list overwrites the same slot, so one set of features serves them all.
