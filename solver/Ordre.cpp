@@ -49,9 +49,12 @@ void TListeSDM::OrdonneCoups(TNoeud* N, int n) {
   TCoup* coups = N->Coups.data();
   if (PositionPli == 1) {
     PrioritesEntame();
-    for (int i = 0; i < n; ++i)
-      coups[i].Poids += Atout == 0 ? PoidsEntameSansAtout(coups[i])
-                                   : PoidsEntameAtout(coups[i], coups[i + 1].Couleur != coups[i].Couleur);
+    TraitsEntame e;
+    if (Atout != 0) TraitsAtoutEntame(e);
+    for (int i = 0; i < n; ++i) {
+      if (coups[i].Couleur != e.d) TraitsCouleurEntame(coups[i].Couleur, e);
+      coups[i].Poids += Atout == 0 ? PoidsEntameSansAtout(coups[i], e) : PoidsEntameAtout(coups[i], e);
+    }
   } else {
     const int position = PositionPli == 0 ? 4 : PositionPli;
     TraitsPli traits;

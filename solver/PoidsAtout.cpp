@@ -21,16 +21,15 @@ bool Tous(uint32_t h, std::initializer_list<int> rangs) {
 
 }  // namespace
 
-int TListeSDM::PoidsEntameAtout(const TCoup& m, bool) const {
-  const int J = Joueur, G = Suivant[J], P = Partenaire[J], D = Precedent[J];
+int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
+  const int J = Joueur, G = Suivant[J], D = Precedent[J];
   const int d = m.Couleur, c = m.RangHaut, T = Atout;
-  const uint32_t R = Restantes[d][Pli];
-  const uint32_t M = Mains[J][d], Pm = Mains[P][d], Gm = Mains[G][d], Dm = Mains[D][d];
-  const uint32_t MT = Mains[J][T], PT = Mains[P][T], GT = Mains[G][T], DT = Mains[D][T];
-  const int nM = T_.NbCartes(M), nP = T_.NbCartes(Pm), nG = T_.NbCartes(Gm), nD = T_.NbCartes(Dm);
-  const int nMT = T_.NbCartes(MT), nPT = T_.NbCartes(PT), nGT = T_.NbCartes(GT), nDT = T_.NbCartes(DT);
-  const int k1 = T_.NiemeCarte(1, R), k2 = T_.NiemeCarte(2, R), k3 = T_.NiemeCarte(3, R), k4 = T_.NiemeCarte(4, R),
-            k5 = T_.NiemeCarte(5, R);
+  const uint32_t R = e.R;
+  const uint32_t M = e.M, Pm = e.Pm, Gm = e.Gm, Dm = e.Dm;
+  const uint32_t MT = e.MT, PT = e.PT, GT = e.GT, DT = e.DT;
+  const int nM = e.nM, nP = e.nP, nG = e.nG, nD = e.nD;
+  const int nMT = e.nMT, nPT = e.nPT, nGT = e.nGT, nDT = e.nDT;
+  const int k1 = e.k1, k2 = e.k2, k3 = e.k3, k4 = e.k4, k5 = e.k5;
   const int P0 = PrioriteEntame[d];
   const int maxPM = std::max(nP, nM);
   const bool atout = d == T;
@@ -41,7 +40,7 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, bool) const {
   int w;
   if (CoupTueurCouleur[Profondeur] == d && CoupTueurRang[Profondeur] == c) {
     w = 200;
-  } else if (!Tient(M, k1) && EntameDangereuse(d, c, R)) {
+  } else if (!Tient(M, k1) && EntameDangereuse(c, e)) {
     w = P0 - c;
   } else if (Tient(M, k1)) {
     if (atout) {

@@ -28,18 +28,17 @@ int AuDessus(const TablesSolveur& T, uint32_t h, int k) { return k < 0 ? T.NbCar
 
 // A lead of c in d judged bad: it gives the opponents a trick they would not
 // take otherwise.
-bool TListeSDM::EntameDangereuse(int d, int c, uint32_t R) const {
-  const int J = Joueur, G = Suivant[J], P = Partenaire[J], D = Precedent[J];
-  const uint32_t M = Mains[J][d], Pm = Mains[P][d], Gm = Mains[G][d], Dm = Mains[D][d];
-  const int nP = T_.NbCartes(Pm), nG = T_.NbCartes(Gm), nD = T_.NbCartes(Dm);
-  const int k1 = T_.NiemeCarte(1, R);
+bool TListeSDM::EntameDangereuse(int c, const TraitsEntame& e) const {
+  const uint32_t R = e.R, M = e.M, Pm = e.Pm, Gm = e.Gm, Dm = e.Dm;
+  const int nP = e.nP, nG = e.nG, nD = e.nD;
+  const int k1 = e.k1;
   if (Tient(M, k1)) {
-    const int k2 = T_.NiemeCarte(2, R), k3 = T_.NiemeCarte(3, R);
+    const int k2 = e.k2, k3 = e.k3;
     if (Tient(Dm, k2) && Tient(M, k3) && nD >= 2 && nP >= 1) return true;
     return M > 4608 && Pm > 2048 && Dm > 1280 && c > 8;
   }
   if (Tient(Pm, k1)) {
-    const int k2 = T_.NiemeCarte(2, R), k3 = T_.NiemeCarte(3, R), k4 = T_.NiemeCarte(4, R);
+    const int k2 = e.k2, k3 = e.k3, k4 = e.k4;
     const int place = T_.RangRelatif(c, R);
     if (Tient(M, k2) && Tient(M, k4) && Tient(Dm, k3) && nD >= 3 && place == 2) return true;
     return Tient(Gm, k2) && Tient(M, k3) && Tient(M, k4) && nP != 1 && nG != 1 && place > 4;
@@ -60,20 +59,35 @@ bool TListeSDM::EntameDangereuse(int d, int c, uint32_t R) const {
   return false;
 }
 
-int TListeSDM::PoidsEntameSansAtout(const TCoup& m) const {
+void TListeSDM::TraitsAtoutEntame(TraitsEntame& e) const {
+  const int J = Joueur, G = Suivant[J], P = Partenaire[J], D = Precedent[J], T = Atout;
+  e.MT = Mains[J][T], e.PT = Mains[P][T], e.GT = Mains[G][T], e.DT = Mains[D][T];
+  e.nMT = T_.NbCartes(e.MT), e.nPT = T_.NbCartes(e.PT), e.nGT = T_.NbCartes(e.GT), e.nDT = T_.NbCartes(e.DT);
+}
+
+void TListeSDM::TraitsCouleurEntame(int d, TraitsEntame& e) const {
   const int J = Joueur, G = Suivant[J], P = Partenaire[J], D = Precedent[J];
+  e.d = d;
+  e.R = Restantes[d][Pli];
+  e.M = Mains[J][d], e.Pm = Mains[P][d], e.Gm = Mains[G][d], e.Dm = Mains[D][d];
+  e.nM = T_.NbCartes(e.M), e.nP = T_.NbCartes(e.Pm), e.nG = T_.NbCartes(e.Gm), e.nD = T_.NbCartes(e.Dm);
+  e.k1 = T_.NiemeCarte(1, e.R), e.k2 = T_.NiemeCarte(2, e.R), e.k3 = T_.NiemeCarte(3, e.R);
+  e.k4 = T_.NiemeCarte(4, e.R), e.k5 = T_.NiemeCarte(5, e.R);
+}
+
+int TListeSDM::PoidsEntameSansAtout(const TCoup& m, const TraitsEntame& e) const {
+  const int J = Joueur, G = Suivant[J], D = Precedent[J];
   const int d = m.Couleur, c = m.RangHaut;
-  const uint32_t R = Restantes[d][Pli];
-  const uint32_t M = Mains[J][d], Pm = Mains[P][d], Gm = Mains[G][d], Dm = Mains[D][d];
-  const int nM = T_.NbCartes(M), nP = T_.NbCartes(Pm), nG = T_.NbCartes(Gm), nD = T_.NbCartes(Dm);
-  const int k1 = T_.NiemeCarte(1, R), k2 = T_.NiemeCarte(2, R), k3 = T_.NiemeCarte(3, R), k4 = T_.NiemeCarte(4, R),
-            k5 = T_.NiemeCarte(5, R);
+  const uint32_t R = e.R;
+  const uint32_t M = e.M, Pm = e.Pm, Gm = e.Gm, Dm = e.Dm;
+  const int nM = e.nM, nP = e.nP, nG = e.nG, nD = e.nD;
+  const int k1 = e.k1, k2 = e.k2, k3 = e.k3, k4 = e.k4, k5 = e.k5;
   const int P0 = PrioriteEntame[d];
   const int maxPM = std::max(nP, nM), maxDG = std::max(nD, nG);
   int w;
   if (CoupTueurCouleur[Profondeur] == d && CoupTueurRang[Profondeur] == c) {
     w = 200;
-  } else if (EntameDangereuse(d, c, R)) {
+  } else if (EntameDangereuse(c, e)) {
     w = P0 - 100 - c;
   } else if (Tient(M, k1)) {
     if (c == k1) {

@@ -167,7 +167,19 @@ class TListeSDM {
   // Ordering weights and the memories they read.
   void InitOrdre();
   void PrioritesEntame();
-  bool EntameDangereuse(int d, int c, uint32_t R) const;
+  // One suit as seen by the player on lead: the cards out, the four
+  // holdings, their lengths and the five highest cards out; the same for
+  // every lead of that suit.  The trump holdings are the same for every suit.
+  struct TraitsEntame {
+    int d = 0;
+    uint32_t R = 0, M = 0, Pm = 0, Gm = 0, Dm = 0;
+    int nM = 0, nP = 0, nG = 0, nD = 0, k1 = 13, k2 = 13, k3 = 13, k4 = 13, k5 = 13;
+    uint32_t MT = 0, PT = 0, GT = 0, DT = 0;
+    int nMT = 0, nPT = 0, nGT = 0, nDT = 0;
+  };
+  void TraitsAtoutEntame(TraitsEntame& e) const;
+  void TraitsCouleurEntame(int d, TraitsEntame& e) const;
+  bool EntameDangereuse(int c, const TraitsEntame& e) const;
   struct TraitsPli {
     uint32_t H[5], Tr[5], C[5];
     int S[5];
@@ -183,9 +195,9 @@ class TListeSDM {
   int SecondeMain(const TraitsPli& t, int c, int d, bool atout) const;
   int TroisiemeMain(const TraitsPli& t, int c, int d) const;
   int QuatriemeMain(const TraitsPli& t, int c, int d) const;
-  int PoidsEntameAtout(const TCoup& m, bool dernierDeCouleur) const;
+  int PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const;
   int PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCouleur, TraitsPli& t) const;
-  int PoidsEntameSansAtout(const TCoup& m) const;
+  int PoidsEntameSansAtout(const TCoup& m, const TraitsEntame& e) const;
   int PoidsSuiteSansAtout(const TCoup& m, int position, TraitsPli& t) const;
   size_t Historique(int j, int s, int r) const {
     return ((static_cast<size_t>(j - 1) * 4 + (s - 1)) * 13 + r) * 12 + (Pli - 1);
