@@ -12,14 +12,15 @@ namespace tirvalde {
 
 // Adds the runs of holding h of suit s, from the top down; `reference` is the
 // set of cards of s still out at the start of the trick.  Returns the new
-// number of entries.
-inline int TListeSDM::AjouteSuites(TCoup* coups, int n, int s, uint32_t h, uint32_t reference,
-                            bool entame) const {
+// number of entries.  Only leads are told whether a run holds more than its
+// top card: no other weight reads it.
+template <bool Entame>
+inline int TListeSDM::AjouteSuites(TCoup* coups, int n, int s, uint32_t h, uint32_t reference) const {
   if (h == 0) return n;
   const uint32_t autres = reference & ~h;
   // At a lead the run is worth more when its second card ranks above the
   // fourth-highest card out (ordering only).
-  const int quatrieme = entame ? T_.NiemeCarte(4, reference) : 13;
+  const int quatrieme = Entame ? T_.NiemeCarte(4, reference) : 13;
   for (uint32_t reste = h; reste;) {
     const int c = 31 - std::countl_zero(reste);
     // The run of c: the cards of h below it down to the highest card of
@@ -35,8 +36,10 @@ inline int TListeSDM::AjouteSuites(TCoup* coups, int n, int s, uint32_t h, uint3
     m.Sequence = -1;
     m.Poids = 0;
     m.EntreeTT = nullptr;
-    const uint32_t autresCartes = suite & ~(1u << c);
-    if (autresCartes && (!entame || 31 - std::countl_zero(autresCartes) > quatrieme)) m.Sequence = 1;
+    if constexpr (Entame) {
+      const uint32_t autresCartes = suite & ~(1u << c);
+      if (autresCartes && 31 - std::countl_zero(autresCartes) > quatrieme) m.Sequence = 1;
+    }
   }
   return n;
 }
@@ -54,17 +57,16 @@ void TListeSDM::ListeCoups(TNoeud* N) {
     m.Poids = 0;
     m.EntreeTT = nullptr;
   } else if (PositionPli == 1) {
-    for (int s = 4; s >= 1; --s) n = AjouteSuites(coups, n, s, Mains[J][s], Restantes[s][Pli - 1], true);
+    for (int s = 4; s >= 1; --s) n = AjouteSuites<true>(coups, n, s, Mains[J][s], Restantes[s][Pli - 1]);
   } else {
     const int d = CouleurEntamee[Pli];
     if (Mains[J][d] == 0) {
       // Every run of every suit may be discarded: keeping a high card or
       // throwing it (to unblock a suit, or to avoid being thrown in) can both
       // be right, so no discard is left out.
-      for (int s = 4; s >= 1; --s) n = AjouteSuites(coups, n, s, Mains[J][s], Restantes[s][Pli - 1], false);
-      for (int i = 0; i < n; ++i) coups[i].Sequence = -1;
+      for (int s = 4; s >= 1; --s) n = AjouteSuites<false>(coups, n, s, Mains[J][s], Restantes[s][Pli - 1]);
     } else {
-      n = AjouteSuites(coups, n, d, Mains[J][d], Restantes[d][Pli - 1], false);
+      n = AjouteSuites<false>(coups, n, d, Mains[J][d], Restantes[d][Pli - 1]);
     }
   }
   assert(n >= 1 && n <= 13);

@@ -153,15 +153,23 @@ class TListeSDM {
   void TestLeveesSuresEntame(TNoeud* N);
   void TestApresEntame(TNoeud* C);
 
+  // Cle holds the length of each holding in 4 bits, player by player.
+  static constexpr std::array<uint64_t, 25> PasCle = [] {
+    std::array<uint64_t, 25> pas{};
+    for (int p = 1; p <= 4; ++p)
+      for (int s = 1; s <= 4; ++s) pas[p * 5 + s] = uint64_t{1} << (4 * ((p - 1) * 4 + (s - 1)));
+    return pas;
+  }();
   void MajCle(int p, int s, bool ajoute) {
-    const uint64_t pas = uint64_t{1} << (4 * ((p - 1) * 4 + (s - 1)));
+    const uint64_t pas = PasCle[p * 5 + s];
     Cle = ajoute ? Cle + pas : Cle - pas;
   }
   bool DuCampEntameur(int p) const { return (p & 1) == (Entameur & 1); }
 
   // Move list.
   void ListeCoups(TNoeud* N);
-  int AjouteSuites(TCoup* coups, int n, int s, uint32_t h, uint32_t reference, bool entame) const;
+  template <bool Entame>
+  int AjouteSuites(TCoup* coups, int n, int s, uint32_t h, uint32_t reference) const;
   void OrdonneCoups(TNoeud* N, int n);
 
   // Ordering weights and the memories they read.
