@@ -127,6 +127,10 @@ TListeSDM::TCompteCouleur TListeSDM::ResoutCouleurDisposition(int c) {
   for (int x = 1; x <= 4; ++x) out |= MainsDepartAnalyse[x];
   if (CarteFixee >= 0) out |= 1u << CarteFixee;
   const int n = T_.NbCartes(out);
+  // A cap above the longer holding of the side counts no more than that
+  // holding: one answer serves every such cap.
+  const int M = MeneurAnalyse;
+  c = std::min<int>(c, std::max(T_.NbCartes(MainsDepartAnalyse[M]), T_.NbCartes(MainsDepartAnalyse[Partenaire[M]])));
   // Owners (player - 1, two bits per card, highest card lowest), turned so
   // that the counted player reads 0: every field plus 4 - (M - 1), modulo 4.
   const uint32_t motif = Motif(CouleurAnalyse, out);
