@@ -164,19 +164,19 @@ int TListeSDM::PoidsEntameSansAtout(const TCoup& m, const TraitsEntame& e) const
 void TListeSDM::TraitsDuPli(int position, TraitsPli& t) const {
   const int premier = Profondeur - position + 1;
   const int entame = CouleurEntamee[Pli];
-  for (int k = 1; k <= 4; ++k) {
-    // The player at position k, counted from J (players follow 1, 2, 3, 4, 1).
-    const auto& main = Mains[((Joueur + k - position + 3) & 3) + 1];
-    t.H[k] = main[entame];
-    t.Tr[k] = main[Atout];  // suit 0 of a hand is always empty: no trumps in notrump
+  // The player at position k, counted from J (players follow 1, 2, 3, 4, 1).
+  for (int k = 1, x = ((Joueur - position + 4) & 3) + 1; k <= 4; ++k, x = (x & 3) + 1) {
+    t.H[k] = Mains[x][entame];
+    t.Tr[k] = Mains[x][Atout];  // suit 0 of a hand is always empty: no trumps in notrump
     t.C[k] = 0;
     t.S[k] = 0;
   }
+  // A card played carries 16 when it follows, 32 when it is a trump.
   for (int k = 1; k < position; ++k) {
-    const int s = CouleurJouee[premier + k - 1];
-    if (s == entame || (Atout && s == Atout)) {
-      t.S[k] = s;
-      t.C[k] = 1u << (ValeurCarte[premier + k - 1] & 15);
+    const int v = ValeurCarte[premier + k - 1];
+    if (v >= 16) {
+      t.S[k] = v >= 32 ? Atout : entame;
+      t.C[k] = 1u << (v & 15);
     }
   }
   t.mene = ValeurCarte[premier] & 15;
