@@ -57,8 +57,8 @@ int PousseGroupes(int a, int b, uint32_t h, uint32_t debutPli, int* cand, int n)
 void TListeSDM::VideTablesCouleur() {
   for (uint32_t i : EntreesCouleur) TablesCouleur[i] = TEntreeCouleur{};
   EntreesCouleur.clear();
-  MemoCouleur.resize(1);
-  MemoCouleur[0] = TMemoCouleur{};
+  for (uint32_t i : CasesMemoCouleur) MemoCouleur[i] = TMemoCouleur{};
+  CasesMemoCouleur.clear();
 }
 
 // AnalyseCouleur when the table has no answer yet: works it out and keeps it.
@@ -343,33 +343,24 @@ TListeSDM::TCompteCouleur TListeSDM::CompteCouleurMenee(int s, int d, int cap) {
 }
 
 const TListeSDM::TMemoCouleur* TListeSDM::TrouveMemo(uint32_t cle) const {
-  int i = 0;
-  while (i >= 0) {
+  constexpr size_t masque = (size_t{1} << BitsMemoCouleur) - 1;
+  for (size_t i = CaseMemo(cle);; i = (i + 1) & masque) {
     const TMemoCouleur& r = MemoCouleur[i];
     if (r.Cle == cle) return &r;
-    i = cle < r.Cle ? r.Gauche : r.Droite;
+    if (r.Cle == 0) return nullptr;
   }
-  return nullptr;
 }
 
-// Adds a record for `cle` (not in the tree), or returns nullptr when the
+// Adds a record for `cle` (not in the table), or returns nullptr when the
 // deal's records are used up: the answer is then simply worked out again.
 TListeSDM::TMemoCouleur* TListeSDM::InsereMemo(uint32_t cle) {
-  if (MemoCouleur.size() >= RecordsMemoCouleur) return nullptr;
-  int i = 0;
-  const int nouveau = static_cast<int>(MemoCouleur.size());
-  for (;;) {
-    TMemoCouleur& r = MemoCouleur[i];
-    int32_t& lien = cle < r.Cle ? r.Gauche : r.Droite;
-    if (lien < 0) {
-      lien = nouveau;
-      break;
-    }
-    i = lien;
-  }
-  MemoCouleur.emplace_back();
-  MemoCouleur.back().Cle = cle;
-  return &MemoCouleur.back();
+  if (CasesMemoCouleur.size() >= RecordsMemoCouleur) return nullptr;
+  constexpr size_t masque = (size_t{1} << BitsMemoCouleur) - 1;
+  size_t i = CaseMemo(cle);
+  while (MemoCouleur[i].Cle != 0) i = (i + 1) & masque;
+  CasesMemoCouleur.push_back(static_cast<uint32_t>(i));
+  MemoCouleur[i].Cle = cle;
+  return &MemoCouleur[i];
 }
 
 }  // namespace tirvalde

@@ -29,9 +29,9 @@ TListeSDM::TListeSDM(const OptionsSolveur& options)
       Motifs(4 * 8192, 0),
       DetenteurTete(4 * 8192, 0) {
   TablesCouleur.assign(4 * 8 * 8192 * 4, TEntreeCouleur{});
-  MemoCouleur.reserve(RecordsMemoCouleur);
+  MemoCouleur.assign(size_t{1} << BitsMemoCouleur, TMemoCouleur{});
+  CasesMemoCouleur.reserve(RecordsMemoCouleur);
   Dispositions.assign(size_t{1} << BitsDispositions, 0);
-  MemoCouleur.emplace_back();
   CasesOccupees.reserve(IndexTT.size());
 }
 

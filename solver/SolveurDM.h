@@ -275,13 +275,14 @@ class TListeSDM {
   uint64_t NoeudsAnalyse = 0;
 
   // Memo of single-suit answers the tables cannot key (a card already on the
-  // table): a binary search tree by key, records from a per-deal pool.
+  // table): a hash table by key with linear probing, at most
+  // RecordsMemoCouleur answers per deal, emptied at the deal's end.
   struct TMemoCouleur {
-    uint32_t Cle = 0;
+    uint32_t Cle = 0;  // 0: empty slot (every key has bit 24 set)
     uint8_t Levees = 0, Rang = 13, Fin = 0;
-    int32_t Gauche = -1, Droite = -1;
   };
   static constexpr int RecordsMemoCouleur = 100000;
+  static constexpr int BitsMemoCouleur = 18;  // 2^18 slots: under 40 % full at the cap
 
   // Single-suit answers by layout, kept from deal to deal: an answer depends
   // only on who holds each card still out (from the highest down, seen from
@@ -290,7 +291,9 @@ class TListeSDM {
   // rank among the cards out, ends), direct-mapped, the newest answer kept.
   static constexpr int BitsDispositions = 19;
   std::vector<uint64_t> Dispositions;
-  std::vector<TMemoCouleur> MemoCouleur;  // [0] is the root sentinel (key 0)
+  std::vector<TMemoCouleur> MemoCouleur;     // 2^BitsMemoCouleur slots
+  std::vector<uint32_t> CasesMemoCouleur;    // slots filled this deal
+  static size_t CaseMemo(uint32_t cle) { return (cle * 0x9E3779B1u) >> (32 - BitsMemoCouleur); }
   const TMemoCouleur* TrouveMemo(uint32_t cle) const;
   TMemoCouleur* InsereMemo(uint32_t cle);
   TCompteCouleur CompteCouleurMenee(int s, int d, int cap);
