@@ -77,7 +77,21 @@ void TListeSDM::OrdonneCoups(TNoeud* N, int n) {
       }
     }
   }
-  // Stable insertion sort by decreasing weight.
+  // Stable sort by decreasing weight: two or three candidates (most lists
+  // of a card following suit) by swapping neighbours, more by insertion.
+  auto ordonnePaire = [](TCoup& a, TCoup& b) {
+    if (a.Poids < b.Poids) std::swap(a, b);
+  };
+  if (n == 2) {
+    ordonnePaire(coups[0], coups[1]);
+    return;
+  }
+  if (n == 3) {
+    ordonnePaire(coups[0], coups[1]);
+    ordonnePaire(coups[1], coups[2]);
+    ordonnePaire(coups[0], coups[1]);
+    return;
+  }
   for (int i = 1; i < n; ++i) {
     const TCoup x = coups[i];
     int j = i;
