@@ -33,8 +33,7 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
   const int P0 = PrioriteEntame[d];
   const int maxPM = std::max(nP, nM);
   const bool atout = d == T;
-  const bool gCoupe = !atout && Gm == 0 && GT != 0, dCoupe = !atout && Dm == 0 && DT != 0;
-  const bool pCoupe = !atout && Pm == 0 && PT != 0;
+  const bool gCoupe = e.gCoupe, dCoupe = e.dCoupe, pCoupe = e.pCoupe;
   const bool adverseCoupe = gCoupe || dCoupe;
   const int q = m.Sequence;
   int w;
@@ -134,7 +133,7 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
       else w = P0 + 105 - c;
     }
   }
-  if (HistoriqueEntame[Historique(J, d, c)] == Cle) w += 100;
+  if (HistoriqueEntame[e.Historique + static_cast<size_t>(c) * 12] == Cle) w += 100;
   return w;
 }
 

@@ -73,6 +73,11 @@ void TListeSDM::TraitsCouleurEntame(int d, TraitsEntame& e) const {
   e.nM = T_.NbCartes(e.M), e.nP = T_.NbCartes(e.Pm), e.nG = T_.NbCartes(e.Gm), e.nD = T_.NbCartes(e.Dm);
   e.k1 = T_.NiemeCarte(1, e.R), e.k2 = T_.NiemeCarte(2, e.R), e.k3 = T_.NiemeCarte(3, e.R);
   e.k4 = T_.NiemeCarte(4, e.R), e.k5 = T_.NiemeCarte(5, e.R);
+  const bool laterale = d != Atout;  // in notrump every suit, and no hand holds trumps
+  e.gCoupe = laterale && e.Gm == 0 && e.GT != 0;
+  e.dCoupe = laterale && e.Dm == 0 && e.DT != 0;
+  e.pCoupe = laterale && e.Pm == 0 && e.PT != 0;
+  e.Historique = Historique(J, d, 0);
 }
 
 int TListeSDM::PoidsEntameSansAtout(const TCoup& m, const TraitsEntame& e) const {
@@ -153,7 +158,7 @@ int TListeSDM::PoidsEntameSansAtout(const TCoup& m, const TraitsEntame& e) const
     else if (maxPM < maxDG) w = P0 - 20 - c;
     else w = P0 - c;
   }
-  if (HistoriqueEntame[Historique(J, d, c)] == Cle) w += 80;
+  if (HistoriqueEntame[e.Historique + static_cast<size_t>(c) * 12] == Cle) w += 80;
   return w;
 }
 

@@ -184,6 +184,8 @@ class TListeSDM {
     int nM = 0, nP = 0, nG = 0, nD = 0, k1 = 13, k2 = 13, k3 = 13, k4 = 13, k5 = 13;
     uint32_t MT = 0, PT = 0, GT = 0, DT = 0;
     int nMT = 0, nPT = 0, nGT = 0, nDT = 0;
+    bool gCoupe = false, dCoupe = false, pCoupe = false;  // a side suit this hand ruffs
+    size_t Historique = 0;  // HistoriqueEntame entry of the suit's rank 0 for this player and trick (+ 12 per rank)
   };
   void TraitsAtoutEntame(TraitsEntame& e) const;
   void TraitsCouleurEntame(int d, TraitsEntame& e) const;
