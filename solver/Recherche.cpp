@@ -11,6 +11,7 @@
 // holds against any defence.
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <cstring>
 
 #include "solver/SolveurDM.h"
@@ -163,19 +164,13 @@ inline TNoeud* TListeSDM::CreeFils(TNoeud* N, int p) {
     throw ArretRecherche::Annule;
   assert(NbNoeuds < static_cast<int>(Noeuds.size()));
   TNoeud* C = &Noeuds[NbNoeuds++];
-  C->Resultat = 0;
-  C->PlisFaits = 0;
-  C->MainSuivante = 0;
+  // The small fields of a fresh node in two wide stores, then its own.
+  std::memcpy(static_cast<void*>(C), &NoeudVierge, offsetof(TNoeud, Pere));
   C->Joueur = static_cast<int8_t>(p);
   C->ProfondeurNoeud = static_cast<int8_t>(Profondeur);
-  C->Coupure = C->Decide = C->Tranche = 0;
-  C->CouleurCoupure = C->RangCoupure = 0;
   C->Pere = N;
-  C->RangsGagnants.fill(13);
-  C->CartesEcartees.fill(0);
   C->RangCarte = static_cast<int8_t>(ValeurCarte[Profondeur] & 15);
   C->CouleurCarte = static_cast<int8_t>(CouleurCoup);
-  C->CoupCourant = 0;
   Restantes[CouleurCoup][Pli] ^= 1u << C->RangCarte;
   if (PositionPli == 1 && Profondeur < ProfondeurMax - 3) {
     CoupTueurCouleur[Profondeur + 2] = 0;

@@ -23,6 +23,7 @@
 #include <atomic>
 #include <cassert>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "model/Cartes.h"
@@ -366,6 +367,14 @@ class TListeSDM {
   std::array<int32_t, 14> CouleurEntamee{};   // [trick 1..13]
   std::array<int32_t, 49> CoupTueurCouleur{}; // [ply 0..48]
   std::array<int32_t, 49> CoupTueurRang{};
+
+  // A node as CreeFils starts it: nothing settled, no rank mattered yet.
+  static constexpr TNoeud NoeudVierge = [] {
+    TNoeud n{};
+    n.RangsGagnants = {13, 13, 13, 13, 13};
+    return n;
+  }();
+  static_assert(std::is_standard_layout_v<TNoeud> && std::is_trivially_copyable_v<TNoeud>);
 
   // Node stack: sentinel, root and one node per ply.
   std::array<TNoeud, 50> Noeuds{};
