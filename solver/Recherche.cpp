@@ -117,7 +117,7 @@ void TListeSDM::Cherche(TNoeud* N) {
   }
 
   // Step 5. Store what was proved about a searched trick start.
-  if (!N->Decide && PositionPli == 0 && Profondeur > 2 && Profondeur < ProfondeurMax &&
+  if (PositionPli == 0 && !N->Decide && Profondeur > 2 && Profondeur < ProfondeurMax &&
       Options.TableTransposition)
     StockeTT(N);
 
