@@ -61,17 +61,22 @@ void TListeSDM::InitRecherche() {
   PlisCamp = 0;
 }
 
+// The root at a trick start: quick tricks of the side on lead.
+void TListeSDM::DebutRecherche() {
+  if (PositionRacine == 1) {
+    Joueur = Entameur;
+    TestLeveesSuresEntame(Racine);
+  }
+}
+
 void TListeSDM::Cherche(TNoeud* N) {
   assert(N == &Noeuds[NbNoeuds - 1]);
   assert(Profondeur == N->ProfondeurNoeud);
   assert(Profondeur <= ProfondeurMax);
   assert(Cible >= 1 && Cible <= NbPlis);
 
-  // Step 1. The root at a trick start: quick tricks of the side on lead.
-  if (N == Racine && Profondeur == 0 && PositionRacine == 1) {
-    Joueur = Entameur;
-    TestLeveesSuresEntame(N);
-  }
+  // Step 1, the quick tricks of the side on lead at a root that starts a
+  // trick, is taken by the driver (DebutRecherche) before the first call.
 
   // Step 2 and 3. Expand the node unless it is settled.
   if (!N->Decide && !N->Tranche) {

@@ -69,6 +69,7 @@ bool TListeSDM::SolveDonne(const TdonneDM& donne, TfutursPlis& futur) {
     while (lo < hi) {
       Cible = lo == g ? g + 1 : g;
       InitRecherche();
+      DebutRecherche();
       Cherche(Racine);
       if (Racine->Resultat == 1) {
         lo = Cible;

@@ -137,6 +137,7 @@ class TListeSDM {
   void FinDonne();
 
   // Search.
+  void DebutRecherche();
   void Cherche(TNoeud* N);
   void PrepareNoeud(TNoeud* N);
   void JoueCarte(const TCoup& m, int p);
