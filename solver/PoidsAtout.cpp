@@ -140,7 +140,7 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
 int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCouleur, TraitsPli& t) const {
   const int J = Joueur, d = m.Couleur, c = m.RangHaut, T = Atout;
   const bool K = CoupTueurCouleur[Profondeur] == d && CoupTueurRang[Profondeur] == c;
-  t.Place(c, d, T);
+  t.Place(c);
   const int S1 = t.entame;
   const uint32_t* H = t.H;
   const uint32_t* Tr = t.Tr;

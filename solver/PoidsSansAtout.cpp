@@ -323,7 +323,7 @@ int TListeSDM::PoidsSuiteSansAtout(const TCoup& m, int position, TraitsPli& t) c
     else w = position == 4 ? c - 200 : -200 - c;
     return w + (position > 2 && tueur ? 200 : 0);
   }
-  t.Place(c, d, Atout);
+  t.Place(c);
   if (position == 2) return SecondeMain(t, c, d, false);
   if (position == 3) {
     const int premier = Profondeur - 2;

@@ -196,12 +196,11 @@ class TListeSDM {
     uint32_t H[5], Tr[5], C[5];
     int S[5];
     int mene, entame, position;
-    // Puts the candidate card (c of suit d) in J's place; every candidate of
-    // a list overwrites the same slot, so one set of features serves them all.
-    void Place(int c, int d, int atout) {
-      S[position] = d == entame || (atout && d == atout) ? d : 0;
-      C[position] = 1u << c;
-    }
+    // Puts the candidate card c in J's place; every candidate of a list
+    // overwrites the same slot, so one set of features serves them all.  (No
+    // weight reads the suit of J's own card through S: only the cards
+    // already played.)
+    void Place(int c) { C[position] = 1u << c; }
   };
   void TraitsDuPli(int position, TraitsPli& t) const;
   int SecondeMain(const TraitsPli& t, int c, int d, bool atout) const;
