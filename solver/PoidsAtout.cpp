@@ -139,7 +139,8 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
 
 int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCouleur, TraitsPli& t) const {
   const int J = Joueur, d = m.Couleur, c = m.RangHaut, T = Atout;
-  const bool K = CoupTueurCouleur[Profondeur] == d && CoupTueurRang[Profondeur] == c;
+  // The card that cut off at this ply before: read only for a discard.
+  auto K = [&] { return CoupTueurCouleur[Profondeur] == d && CoupTueurRang[Profondeur] == c; };
   t.Place(c);
   const int S1 = t.entame;
   const uint32_t* H = t.H;
@@ -164,7 +165,7 @@ int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCoule
       return -c;
     }
     int LT = longueur();
-    if (Tr[4] == 0) return 50 - c + 3 * LT + (K ? 100 : 0);
+    if (Tr[4] == 0) return 50 - c + 3 * LT + (K() ? 100 : 0);
     if (hautDuCamp()) {
       if (LT > 4) LT = 8;
     } else if (LT == 2) {
@@ -176,9 +177,9 @@ int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCoule
     int meilleur = -1, plyMeilleur = 0;
     for (int k = Profondeur - 3; k < Profondeur; ++k)
       if (ValeurCarte[k] > meilleur) meilleur = ValeurCarte[k], plyMeilleur = k;
-    if (Profondeur - plyMeilleur == 2) return 50 - c + 3 * LT + (K ? 100 : 0);
+    if (Profondeur - plyMeilleur == 2) return 50 - c + 3 * LT + (K() ? 100 : 0);
     if (t.S[3] != T || Tr[4] > C3) return -50 - c + 3 * LT;
-    return 50 - c + 3 * LT + (K ? 100 : 0);
+    return 50 - c + 3 * LT + (K() ? 100 : 0);
   }
 
   if (position == 2) {
@@ -240,7 +241,7 @@ int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCoule
     } else {
       w = 3 * LT - c;
     }
-    return w + (K ? 100 : 0);
+    return w + (K() ? 100 : 0);
   }
   if (t.S[2] == 0) {
     if (H[4] != 0) return H[4] > C1 ? 160 - c : 130 - c;

@@ -312,7 +312,6 @@ int TListeSDM::QuatriemeMain(const TraitsPli& t, int c, int d) const {
 // A card that does not lead, in notrump.
 int TListeSDM::PoidsSuiteSansAtout(const TCoup& m, int position, TraitsPli& t) const {
   const int J = Joueur, d = m.Couleur, c = m.RangHaut, b = m.RangBas;
-  const bool tueur = CoupTueurCouleur[Profondeur] == d && CoupTueurRang[Profondeur] == c;
   const int entame = CouleurEntamee[Pli];
   if (d != entame) {
     const uint32_t h = Mains[J][d];
@@ -321,6 +320,7 @@ int TListeSDM::PoidsSuiteSansAtout(const TCoup& m, int position, TraitsPli& t) c
     if (b == T_.PlusBasse(h)) w = 500 - c + L;
     else if (c == T_.PlusHaute(h) && b == c) w = 400 - c + L;
     else w = position == 4 ? c - 200 : -200 - c;
+    const bool tueur = CoupTueurCouleur[Profondeur] == d && CoupTueurRang[Profondeur] == c;
     return w + (position > 2 && tueur ? 200 : 0);
   }
   t.Place(c);
