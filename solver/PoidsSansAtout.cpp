@@ -196,7 +196,9 @@ int TListeSDM::SecondeMain(const TraitsPli& t, int c, int d, bool atout) const {
   const uint32_t C1 = t.C[1], C2 = t.C[2];
   const int mene = t.mene;
   const uint32_t R = Restantes[d][Pli];
-  const int k2 = T_.NiemeCarte(2, R), k3 = T_.NiemeCarte(3, R);
+  // The second and third highest cards out, read only where needed.
+  auto k2 = [&] { return static_cast<int>(T_.NiemeCarte(2, R)); };
+  auto k3 = [&] { return static_cast<int>(T_.NiemeCarte(3, R)); };
   if (MemoireSecond[Memoire2(d, mene, R)] == c) return 200;
   if ((H[2] >> (mene + 1)) == 0) return -c;
   const uint32_t H3C1 = H[3] | C1;
@@ -219,12 +221,12 @@ int TListeSDM::SecondeMain(const TraitsPli& t, int c, int d, bool atout) const {
       const uint32_t roiDame = Bit(11) | Bit(10);
       if ((H[1] & roiDame) && (H[3] & roiDame) && len(3) >= 2 && len(2) > len(1) && H[4] > 512) return 30 - c;
     } else {
-      const bool k23 = (Tient(C1 | H[1], k2) && Tient(H[3], k3)) || (Tient(C1 | H[1], k3) && Tient(H[3], k2));
+      const bool k23 = (Tient(C1 | H[1], k2()) && Tient(H[3], k3())) || (Tient(C1 | H[1], k3()) && Tient(H[3], k2()));
       if (k23 && len(3) >= 2 && len(2) > len(1) && H[4] > (H3sans | C1)) return 60 - c;
     }
     if (C2 > H3C1) {
       if (len(3) == 1 || (atout && len(4) == 1 && t.Tr[4] != 0)) return 60 - c;
-      if (!Tient(H[3], k2) || !(Deuxieme(T_, H[1]) > Deuxieme(T_, H2moins)) || !(H[4] > C1) ||
+      if (!Tient(H[3], k2()) || !(Deuxieme(T_, H[1]) > Deuxieme(T_, H2moins)) || !(H[4] > C1) ||
           !(T_.PlusHaute(H[4]) > Deuxieme(T_, H[3])))
         return 60 - c;
       return 30 - c;
@@ -257,14 +259,14 @@ int TListeSDM::TroisiemeMain(const TraitsPli& t, int c, int d) const {
   auto len = [&](int k) { return static_cast<int>(T_.NbCartes(H[k])); };
   const uint32_t C2 = t.C[2], C3 = t.C[3];
   const int mene = t.mene;
-  const int k1 = T_.NiemeCarte(1, Restantes[d][Pli]);
+  auto k1 = [&] { return static_cast<int>(T_.NiemeCarte(1, Restantes[d][Pli])); };
   if (!(C2 > t.C[1])) {
     if ((H[4] >> (mene + 1)) == 0) {
       if ((H[3] >> (mene + 1)) != 0 && len(1) == 0 && c > mene &&
           AuDessus(T_, H[3] & ~Bit(c), T_.PlusHaute(H[2])) >= len(2) &&
           AuDessus(T_, H[3] & ~Bit(c), T_.PlusHaute(H[4] & ~Bit(T_.PlusBasse(H[4])))) >= len(4) - 1)
         return 160 - c;
-      if (Tient(H[3], k1) && T_.PlusHaute(C2 | H[2] | H[4]) < T_.PlusBasse(H[3]) && len(3) < len(1) &&
+      if (Tient(H[3], k1()) && T_.PlusHaute(C2 | H[2] | H[4]) < T_.PlusBasse(H[3]) && len(3) < len(1) &&
           c == T_.PlusHaute(H[3]))
         return 160 - c;
       return 130 - c;
@@ -293,16 +295,17 @@ int TListeSDM::QuatriemeMain(const TraitsPli& t, int c, int d) const {
   auto len = [&](int k) { return static_cast<int>(T_.NbCartes(H[k])); };
   const uint32_t C1 = t.C[1], C2 = t.C[2], C3 = t.C[3], C4 = t.C[4];
   const uint32_t R = Restantes[d][Pli];
-  const int k1 = T_.NiemeCarte(1, R), k2 = T_.NiemeCarte(2, R);
+  auto k1 = [&] { return static_cast<int>(T_.NiemeCarte(1, R)); };
+  auto k2 = [&] { return static_cast<int>(T_.NiemeCarte(2, R)); };
   if (C2 > C1 && C2 > C3) {
     const uint32_t autres = H[4] & ~Bit(c);
     if ((H[4] > C2) && len(2) == 0 && C4 > C2 && AuDessus(T_, autres, T_.PlusHaute(H[3])) >= len(3) &&
         AuDessus(T_, autres, T_.PlusHaute(H[1])) >= len(1))
       return 150 - c;
-    if (Tient(H[4], k1) && T_.PlusHaute(H[1] | H[3]) < T_.PlusBasse(H[4]) && len(4) < len(2) &&
+    if (Tient(H[4], k1()) && T_.PlusHaute(H[1] | H[3]) < T_.PlusBasse(H[4]) && len(4) < len(2) &&
         c == T_.PlusHaute(H[4]))
       return 150 - c;
-    if (!(H[4] > C2) && len(1) < 2 && len(3) < 2 && Tient(H[4], k1) && Tient(H[4], k2)) return 150 - c;
+    if (!(H[4] > C2) && len(1) < 2 && len(3) < 2 && Tient(H[4], k1()) && Tient(H[4], k2())) return 150 - c;
     return 100 - c;
   }
   if (H[4] > (C1 | C3)) return C4 > (C1 | C3) ? 150 - c : 100 - c;
