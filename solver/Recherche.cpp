@@ -191,7 +191,6 @@ inline void TListeSDM::AnnuleCarte(TNoeud* C) {
   Mains[C->Joueur][s] |= 1u << r;
   MajCle(C->Joueur, s, true);
   Restantes[s][Pli] ^= 1u << r;
-  ValeurCarte[Profondeur] = -1;
   --NbNoeuds;
 }
 

@@ -361,7 +361,7 @@ class TListeSDM {
   uint32_t PlisCamp = 0;
   int Profondeur = 0, PositionPli = 0, Pli = 0, Joueur = 0, CouleurCoup = 0;
   uint64_t Cle = 0;
-  std::array<int32_t, 53> ValeurCarte{};   // [ply 1..52]: rank, +16 suit led, +32 trump; -1 none
+  std::array<int32_t, 53> ValeurCarte{};   // [ply 1..52]: rank, +16 suit led, +32 trump; read only up to the current ply
   std::array<int32_t, 53> RangBasJoue{};   // [ply]: lowest card of the run played
   std::array<int32_t, 53> CouleurJouee{};  // [ply]: suit played
   std::array<int32_t, 14> CouleurEntamee{};   // [trick 1..13]
