@@ -133,7 +133,7 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
       else w = P0 + 105 - c;
     }
   }
-  if (HistoriqueEntame[e.Historique + static_cast<size_t>(c) * 12] == Cle) w += 100;
+  if (HistoriqueEntame[e.Historique + static_cast<size_t>(c) * PasRangHistorique] == Cle) w += 100;
   return w;
 }
 

@@ -158,7 +158,7 @@ int TListeSDM::PoidsEntameSansAtout(const TCoup& m, const TraitsEntame& e) const
     else if (maxPM < maxDG) w = P0 - 20 - c;
     else w = P0 - c;
   }
-  if (HistoriqueEntame[e.Historique + static_cast<size_t>(c) * 12] == Cle) w += 80;
+  if (HistoriqueEntame[e.Historique + static_cast<size_t>(c) * PasRangHistorique] == Cle) w += 80;
   return w;
 }
 

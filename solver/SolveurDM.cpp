@@ -23,7 +23,7 @@ TListeSDM::TListeSDM(const OptionsSolveur& options)
       Options(options),
       IndexTT(size_t{1} << BitsIndexTT),
       AreneTT(options.LimiteArene),
-      HistoriqueEntame(4 * 4 * 13 * 12, 0),
+      HistoriqueEntame(4 * 4 * 13 * PasRangHistorique, 0),
       MemoireSecond(4 * 13 * 8192, 13),
       MemoireTroisieme(13 * 15 * 8192, 0xFF),
       Motifs(4 * 8192, 0),

@@ -187,7 +187,7 @@ class TListeSDM {
     uint32_t MT = 0, PT = 0, GT = 0, DT = 0;
     int nMT = 0, nPT = 0, nGT = 0, nDT = 0;
     bool gCoupe = false, dCoupe = false, pCoupe = false;  // a side suit this hand ruffs
-    size_t Historique = 0;  // HistoriqueEntame entry of the suit's rank 0 for this player and trick (+ 12 per rank)
+    size_t Historique = 0;  // HistoriqueEntame entry of the suit's rank 0 for this player and trick
   };
   void TraitsAtoutEntame(TraitsEntame& e) const;
   void TraitsCouleurEntame(int d, TraitsEntame& e) const;
@@ -210,8 +210,11 @@ class TListeSDM {
   int PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCouleur, TraitsPli& t) const;
   int PoidsEntameSansAtout(const TCoup& m, const TraitsEntame& e) const;
   int PoidsSuiteSansAtout(const TCoup& m, int position, TraitsPli& t) const;
+  // Entries of HistoriqueEntame: [player][suit][rank][trick 1..12], so the
+  // entries of one player, suit and trick lie PasRangHistorique apart.
+  static constexpr size_t PasRangHistorique = 12;
   size_t Historique(int j, int s, int r) const {
-    return ((static_cast<size_t>(j - 1) * 4 + (s - 1)) * 13 + r) * 12 + (Pli - 1);
+    return ((static_cast<size_t>(j - 1) * 4 + (s - 1)) * 13 + r) * PasRangHistorique + (Pli - 1);
   }
   static size_t Memoire2(int s, int rangEntame, uint32_t m) {
     return (static_cast<size_t>(s - 1) * 13 + rangEntame) * 8192 + m;
