@@ -145,6 +145,11 @@ int TListeSDM::LeveesAdversesAtout(TNoeud* C) {
   const int w = Detenteur(X, o);
   const bool defense = w == N || w == R;
   auto coupe = [&](int x) { return Mains[x][X] == 0 && Mains[x][T] != 0; };
+  // When L's side wins this trick unless ruffed and no defender ruffs, only
+  // the last case below is left; it counts what the trick start already
+  // counted (the defenders' trumps against none), so with those counts on
+  // there is nothing to add.
+  if (Options.AnalyseCouleur && !defense && (X == T || (!coupe(N) && !coupe(R)))) return 0;
   const int lL = T_.NbCartes(Mains[L][T]), lP = T_.NbCartes(Mains[P][T]);
   const int lN = T_.NbCartes(Mains[N][T]), lR = T_.NbCartes(Mains[R][T]);
   const int longue = std::max(lN, lR);
@@ -277,7 +282,11 @@ void TListeSDM::TestLeveesAdversesAtout(TNoeud* C) {
   }
   // Otherwise the defenders' sure trump tricks, a trump led counting as one
   // of L's.  (Tried after a case's count as well, they settled no further
-  // node on the saved deals.)
+  // node on the saved deals.)  That is the count made at the trick start,
+  // on the same cards and for the same goal, and a trick start it did not
+  // settle is the only way here: it is made again only when the counts at
+  // a trick start are switched off.
+  if (Options.AnalyseCouleur) return;
   const uint32_t table = C->CouleurCarte == Atout ? 1u << C->RangCarte : 0;
   DecideAtoutsSurs(C, N, L, table, C->Pere->PlisFaits, Pli - 1);
 }
