@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTextEdit>
-#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QWidget>
 #include <cmath>

@@ -8,8 +8,7 @@
 
 namespace tirvalde {
 
-QString Dialogues::Demande(QWidget* parent, const QString& titre, const QString& question,
-                           const QString& defaut) {
+QString Dialogues::Demande(QWidget* parent, const QString& titre, const QString& question, const QString& defaut) {
   bool accepte = false;
   const QString reponse = QInputDialog::getText(parent, titre, question, QLineEdit::Normal, defaut, &accepte);
   return accepte ? reponse : defaut;
@@ -24,8 +23,6 @@ QString Dialogues::FichierAEcrire(QWidget* parent, const QString& titre, const Q
   return QFileDialog::getSaveFileName(parent, titre, propose, filtre);
 }
 
-bool Dialogues::OuvreDocument(const QString& chemin) {
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
-}
+bool Dialogues::OuvreDocument(const QString& chemin) { return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin)); }
 
 }  // namespace tirvalde

@@ -30,13 +30,16 @@ struct Repli {
 Repli RepliDe(const QString& famille) {
   const QString f = famille.toLower();
   if (f.contains(QLatin1String("courier")))
-    return {QFont::Monospace, {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"),
-                               QStringLiteral("Nimbus Mono PS"), QStringLiteral("FreeMono")}};
+    return {QFont::Monospace,
+            {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Nimbus Mono PS"),
+             QStringLiteral("FreeMono")}};
   if (f.contains(QLatin1String("times")))
-    return {QFont::Serif, {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
-                           QStringLiteral("Nimbus Roman"), QStringLiteral("FreeSerif")}};
-  return {QFont::SansSerif, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-                             QStringLiteral("Nimbus Sans"), QStringLiteral("FreeSans")}};
+    return {QFont::Serif,
+            {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"), QStringLiteral("Nimbus Roman"),
+             QStringLiteral("FreeSerif")}};
+  return {QFont::SansSerif,
+          {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Nimbus Sans"),
+           QStringLiteral("FreeSans")}};
 }
 
 bool Present(const QStringList& familles, const QString& famille) {

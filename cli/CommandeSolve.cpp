@@ -33,11 +33,16 @@ bool LitCouleurs(const std::vector<std::string>& textes, std::vector<int>& coule
   bool voulue[6] = {};
   for (std::string t : textes) {
     std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::toupper(c); });
-    if (t == "C") voulue[Trefle] = true;
-    else if (t == "D") voulue[Carreau] = true;
-    else if (t == "H") voulue[Coeur] = true;
-    else if (t == "S") voulue[Pique] = true;
-    else if (t == "NT" || t == "N") voulue[SansAtout] = true;
+    if (t == "C")
+      voulue[Trefle] = true;
+    else if (t == "D")
+      voulue[Carreau] = true;
+    else if (t == "H")
+      voulue[Coeur] = true;
+    else if (t == "S")
+      voulue[Pique] = true;
+    else if (t == "NT" || t == "N")
+      voulue[SansAtout] = true;
     else {
       std::cerr << "tirvalde-cli solve: unknown strain \"" << t << "\" (expected C, D, H, S or NT)\n";
       return false;

@@ -39,8 +39,8 @@ void AjouteCommandeStudy(CLI::App& app, int& statut) {
     StockDonnes stock;
     BilanComposition composition;
     if (!ComposeEchantillon(o, stock, composition, statut)) return;
-    const auto resolution = PhaseResolution(stock.Donnes, o.CouleurEtudiee, o.Reglages.Declarant,
-                                            o.Reglages.NbThreads, OptionsSolveur{}, ControleTerminal("Solving"));
+    const auto resolution = PhaseResolution(stock.Donnes, o.CouleurEtudiee, o.Reglages.Declarant, o.Reglages.NbThreads,
+                                            OptionsSolveur{}, ControleTerminal("Solving"));
     const TableLangue& textes = RemplitLangue(o.LangueEtude);
     if (resolution.Fin != FinPhase::Terminee) {
       std::cerr << textes.EtudeAnnulee << "\n";
@@ -48,7 +48,8 @@ void AjouteCommandeStudy(CLI::App& app, int& statut) {
       return;
     }
     const Tea tea = PrepareHistogramme(resolution.CompteLevees, o.CouleurEtudiee, o.Reglages.Declarant, o.LangueEtude);
-    const std::string titre = TitreHistogramme(tea, o.Reglages.NbDonnes, FormateDuree(resolution.Secondes), o.LangueEtude);
+    const std::string titre =
+        TitreHistogramme(tea, o.Reglages.NbDonnes, FormateDuree(resolution.Secondes), o.LangueEtude);
     if (o.Json) {
       nlohmann::json j = JsonComposition(o, stock, composition);
       nlohmann::json levees;
@@ -59,15 +60,19 @@ void AjouteCommandeStudy(CLI::App& app, int& statut) {
       j["made_percent"] = PourcentageFait(tea, o.Reglages.NbDonnes);
       j["solving_seconds"] = resolution.Secondes;
       j["rejected"] = resolution.NbRejetees;
-      if (o.Liste) j["declarer_tricks"] = std::vector<int>(resolution.LeveesDeclarant.begin() + 1, resolution.LeveesDeclarant.end());
+      if (o.Liste)
+        j["declarer_tricks"] =
+            std::vector<int>(resolution.LeveesDeclarant.begin() + 1, resolution.LeveesDeclarant.end());
       std::cout << j.dump(2) << "\n";
     } else {
       ImprimeRapport(o, stock, composition);
       std::cout << "\n";
       ImprimeHistogramme(tea, 50);
-      std::cout << "    (# " << tea.Contrat << (o.LangueEtude == Langue::Anglais ? " makes, - fails)" : " réussi, - chute)")
-                << "\n\n " << titre << "\n";
-      if (resolution.NbRejetees > 0) std::cout << " " << textes.DonnesRejetees << " = " << resolution.NbRejetees << "\n";
+      std::cout << "    (# " << tea.Contrat
+                << (o.LangueEtude == Langue::Anglais ? " makes, - fails)" : " réussi, - chute)") << "\n\n " << titre
+                << "\n";
+      if (resolution.NbRejetees > 0)
+        std::cout << " " << textes.DonnesRejetees << " = " << resolution.NbRejetees << "\n";
       if (o.Liste) std::cout << "\n" << AfficheMains(stock, o.LangueEtude);
     }
     if (!EcritFichierPbn(o, stock, &resolution.LeveesDeclarant)) statut = StatutEcriture;

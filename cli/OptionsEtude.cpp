@@ -63,15 +63,15 @@ bool Prepare(OptionsEtude& o, int& statut) {
     if (!fichier) return echec("cannot read the constraint file \"" + o.FichierContraintes + "\"");
     std::ostringstream contenu;
     contenu << fichier.rdbuf();
-    if (auto erreur = AppliqueFichier(o.Modele, contenu.str()))
-      return echec(o.FichierContraintes + ": " + *erreur);
+    if (auto erreur = AppliqueFichier(o.Modele, contenu.str())) return echec(o.FichierContraintes + ": " + *erreur);
   }
   const std::pair<const char*, const std::vector<std::string>*> listes[] = {
-      {"length", &o.Longueurs}, {"suit-points", &o.PointsCouleur}, {"hcp", &o.PH},
-      {"pcs", &o.PHL},          {"aces", &o.As},                   {"tricks", &o.Levees}};
+      {"length", &o.Longueurs}, {"suit-points", &o.PointsCouleur}, {"hcp", &o.PH}, {"pcs", &o.PHL}, {"aces", &o.As},
+      {"tricks", &o.Levees}};
   for (const auto& [genre, valeurs] : listes)
     for (const auto& valeur : *valeurs)
-      if (auto erreur = AppliqueReglage(o.Modele, genre, valeur)) return echec("--" + std::string(genre) + ": " + *erreur);
+      if (auto erreur = AppliqueReglage(o.Modele, genre, valeur))
+        return echec("--" + std::string(genre) + ": " + *erreur);
   if (!o.Forme.empty())
     if (auto erreur = AppliqueReglage(o.Modele, "shape", o.Forme)) return echec("--shape: " + *erreur);
 
@@ -132,8 +132,7 @@ void SignaleArretComposition(const BilanComposition& bilan, uint64_t essais, int
   } else if (bilan.DonnesFaites == 0) {
     std::cerr << Remplit(t.AucuneDonne, {tirees}) << "\n";
   } else {
-    std::cerr << Remplit(t.ArretPartiel, {tirees, std::to_string(bilan.DonnesFaites),
-                                          std::to_string(nbDonnes)})
+    std::cerr << Remplit(t.ArretPartiel, {tirees, std::to_string(bilan.DonnesFaites), std::to_string(nbDonnes)})
               << "\n";
   }
 }

@@ -2,18 +2,17 @@
 // constraint of the constraint window.
 #pragma once
 
+#include <CLI/CLI.hpp>
 #include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <CLI/CLI.hpp>
-
+#include "dealing/StockDonnes.h"
 #include "model/Contraintes.h"
 #include "model/Langue.h"
 #include "run/ControlePhase.h"
-#include "dealing/StockDonnes.h"
 #include "run/PhaseComposition.h"
 
 namespace tirvalde::cli {

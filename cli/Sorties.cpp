@@ -38,8 +38,8 @@ nlohmann::json JsonComposition(const OptionsEtude& o, const StockDonnes& stock, 
   const int l = Suivant[d], r = Precedent[d];
   j["probabilities"] = {
       {"declarer", ratio(stock.NbPassages[d], stock.NbEssais)},
-      {"dummy_given_declarer", o.Modele.JoueurContraint[l] ? nlohmann::json(nullptr)
-                                                            : ratio(stock.NbPassages[p], stock.NbPassages[d])},
+      {"dummy_given_declarer",
+       o.Modele.JoueurContraint[l] ? nlohmann::json(nullptr) : ratio(stock.NbPassages[p], stock.NbPassages[d])},
       {"declarer_and_dummy", o.Modele.JoueurContraint[l] || o.Modele.JoueurContraint[r]
                                  ? nlohmann::json(nullptr)
                                  : ratio(stock.NbPassages[p], stock.NbEssais)}};

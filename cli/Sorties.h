@@ -1,9 +1,8 @@
 // Output pieces shared by `deal` and `study`.
 #pragma once
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "cli/OptionsEtude.h"
 #include "dealing/StockDonnes.h"

@@ -146,9 +146,9 @@ void TForm1::FormCreate() {
   for (int k = 0; k < 4; ++k)
     Bandes_[k] = Bande(this, nomsBandes[k], couleursBandes[k],
                        QRect(XColonne(k), HautBandes, LargeurColonne, BasBandes - HautBandes));
-  Label42 = Bande(this, QStringLiteral("Label42"), QColor(0, 128, 128),
-                  QRect(XLettres - 5, HautSarcelle, XColonne(3) + LargeurColonne + 5 - (XLettres - 5),
-                        BasSarcelle - HautSarcelle));
+  Label42 = Bande(
+      this, QStringLiteral("Label42"), QColor(0, 128, 128),
+      QRect(XLettres - 5, HautSarcelle, XColonne(3) + LargeurColonne + 5 - (XLettres - 5), BasSarcelle - HautSarcelle));
 
   // Headings "Min" / "Max" of the two grids: Label9..16, then Label26..33.
   int numeroTete = 9;
@@ -157,10 +157,9 @@ void TForm1::FormCreate() {
     if (grille == 1) numeroTete = 26;
     for (int k = 0; k < 4; ++k)
       for (int m = 0; m < 2; ++m) {
-        QLabel* tete = Etiquette(this, QStringLiteral("Label%1").arg(numeroTete++),
-                                 QRect(XColonne(k) + (m == 0 ? DecalageMin : DecalageMax), y, LargeurListe,
-                                       HauteurTete),
-                                 Qt::white);
+        QLabel* tete = Etiquette(
+            this, QStringLiteral("Label%1").arg(numeroTete++),
+            QRect(XColonne(k) + (m == 0 ? DecalageMin : DecalageMax), y, LargeurListe, HauteurTete), Qt::white);
         tete->setText(m == 0 ? QStringLiteral("Min") : QStringLiteral("Max"));
       }
   }
@@ -172,9 +171,9 @@ void TForm1::FormCreate() {
                                    QRect(XLettres, YLignesGrille1 + p * PasLigne, LargeurLettre, HauteurListe));
     LettresGrille2_[p] = Etiquette(this, QStringLiteral("Label%1").arg(lettres2[p]),
                                    QRect(XLettres, YLignesGrille2 + p * PasLigne, LargeurLettre, HauteurListe));
-    LettresPoints_[p] = Etiquette(this, QStringLiteral("Label%1").arg(lettresPoints[p]),
-                                  QRect(XLettres, YLignesPoints + p * PasLigne, LargeurLettre, HauteurListe),
-                                  Qt::white);
+    LettresPoints_[p] =
+        Etiquette(this, QStringLiteral("Label%1").arg(lettresPoints[p]),
+                  QRect(XLettres, YLignesPoints + p * PasLigne, LargeurLettre, HauteurListe), Qt::white);
   }
   const std::array<int, 4> tetesPoints{17, 37, 3, 25};
   for (int k = 0; k < 4; ++k)
@@ -420,8 +419,8 @@ void TForm1::NewCheck(QListWidgetItem* entree) {
   ChangeCoches_ = false;
 }
 
-std::optional<int> TForm1::Question(const std::string& titre, const std::string& question,
-                                    const QString& defaut, int minimum, int maximum) {
+std::optional<int> TForm1::Question(const std::string& titre, const std::string& question, const QString& defaut,
+                                    int minimum, int maximum) {
   const TableLangue& t = RemplitLangue(Etat.Langue);
   for (;;) {
     const QString reponse = Dialogues_.Demande(this, Q(titre), Q(question), defaut);

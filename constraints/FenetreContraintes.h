@@ -54,8 +54,8 @@ class TForm1 : public QWidget {
   void PlaceImagesEtBoutons();
   void ChargeImages();
   QComboBox* Liste(int numero) const { return Listes_[numero]; }
-  std::optional<int> Question(const std::string& titre, const std::string& question, const QString& defaut,
-                              int minimum, int maximum);
+  std::optional<int> Question(const std::string& titre, const std::string& question, const QString& defaut, int minimum,
+                              int maximum);
 
   EtatProgramme& Etat;
   Dialogues& Dialogues_;
@@ -65,8 +65,8 @@ class TForm1 : public QWidget {
   std::array<QComboBox*, 97> Listes_{};  // ComboBox1..ComboBox96 at their numbers
   QListWidget* CheckListBox1 = nullptr;
   std::array<QLabel*, 4> LettresGrille1_{}, LettresGrille2_{}, LettresPoints_{};
-  std::array<QLabel*, 4> TetesPoints_{};   // high-card points, points with length, tricks, aces
-  std::array<QLabel*, 4> Bandes_{};        // spades, hearts, diamonds, clubs
+  std::array<QLabel*, 4> TetesPoints_{};  // high-card points, points with length, tricks, aces
+  std::array<QLabel*, 4> Bandes_{};       // spades, hearts, diamonds, clubs
   std::array<TImage*, 4> ImagesCouleurs_{};
   QLabel* Label4 = nullptr;   // title line
   QLabel* Label23 = nullptr;  // the program's name

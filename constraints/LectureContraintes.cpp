@@ -29,11 +29,19 @@ std::optional<int> Entier(std::string_view texte) {
 
 int CouleurDeLettre(char lettre) {
   switch (std::toupper(static_cast<unsigned char>(lettre))) {
-    case 'S': case 'P': return Pique;
-    case 'H': return Coeur;
-    case 'D': case 'K': return Carreau;
-    case 'C': case 'T': return Trefle;
-    default: return 0;
+    case 'S':
+    case 'P':
+      return Pique;
+    case 'H':
+      return Coeur;
+    case 'D':
+    case 'K':
+      return Carreau;
+    case 'C':
+    case 'T':
+      return Trefle;
+    default:
+      return 0;
   }
 }
 
@@ -83,8 +91,8 @@ std::optional<std::string> AppliqueReglage(ModeleContraintes& m, std::string_vie
   if (!parCouleur && !parJoueur) return "unknown constraint " + Cite(genre);
 
   const auto egal = valeur.find('=');
-  if (egal == std::string_view::npos) return "expected <player>" + std::string(parCouleur ? ".<suit>" : "") +
-                                             "=<min>-<max> in " + Cite(valeur);
+  if (egal == std::string_view::npos)
+    return "expected <player>" + std::string(parCouleur ? ".<suit>" : "") + "=<min>-<max> in " + Cite(valeur);
   const std::string_view qui = Nettoie(valeur.substr(0, egal));
   const std::string_view plage = valeur.substr(egal + 1);
   const size_t attendu = parCouleur ? 3 : 1;
@@ -93,11 +101,16 @@ std::optional<std::string> AppliqueReglage(ModeleContraintes& m, std::string_vie
   if (qui.size() != attendu || joueur == 0 || (parCouleur && couleur == 0))
     return std::string(parCouleur ? "bad player or suit " : "bad player ") + Cite(qui) + " in " + Cite(valeur);
 
-  const int plafond = genre == "length" ? 13 : genre == "suit-points" ? 10 : genre == "hcp" ? 37
-                      : genre == "pcs" ? 40 : genre == "aces" ? 4 : 13;
+  const int plafond = genre == "length"        ? 13
+                      : genre == "suit-points" ? 10
+                      : genre == "hcp"         ? 37
+                      : genre == "pcs"         ? 40
+                      : genre == "aces"        ? 4
+                                               : 13;
   const auto bornes = LitPlage(plage, plafond);
   if (!bornes)
-    return "bad range " + Cite(Nettoie(plage)) + " in " + Cite(valeur) + " (numbers 0.." + std::to_string(plafond) + ")";
+    return "bad range " + Cite(Nettoie(plage)) + " in " + Cite(valeur) + " (numbers 0.." + std::to_string(plafond) +
+           ")";
 
   if (genre == "length") {
     m.LongMin[joueur][couleur] = bornes->Min;

@@ -19,8 +19,7 @@
 namespace tirvalde {
 
 // Applies one setting; returns a message naming the offending text on error.
-std::optional<std::string> AppliqueReglage(ModeleContraintes& modele, std::string_view genre,
-                                           std::string_view valeur);
+std::optional<std::string> AppliqueReglage(ModeleContraintes& modele, std::string_view genre, std::string_view valeur);
 
 // Applies every line of a constraint file ("genre valeur", '#' comments,
 // blank lines skipped); errors name the line number and its text.

@@ -72,14 +72,15 @@ bool FormeSudValide(const Tjeux& jeu, int forme) {
   return FormeValide(forme, longueurs);
 }
 
-bool TestDonne::DonneAcceptable(const Tjeux& jeu, std::array<uint16_t, 5>& pointsH,
-                                std::array<uint16_t, 5>& pointsHL, std::array<uint64_t, 5>& passages) const {
+bool TestDonne::DonneAcceptable(const Tjeux& jeu, std::array<uint16_t, 5>& pointsH, std::array<uint16_t, 5>& pointsHL,
+                                std::array<uint64_t, 5>& passages) const {
   // High-card points of the four honours, indexed by bits 12..9 of a holding:
   // 16 entries in one cache line instead of a walk through the 8192 of
   // the shared table.
   static constexpr auto PointsHonneurs16 = [] {
     std::array<uint8_t, 16> t{};
-    for (int h = 0; h < 16; ++h) t[h] = static_cast<uint8_t>((h & 1) + 2 * ((h >> 1) & 1) + 3 * ((h >> 2) & 1) + 4 * ((h >> 3) & 1));
+    for (int h = 0; h < 16; ++h)
+      t[h] = static_cast<uint8_t>((h & 1) + 2 * ((h >> 1) & 1) + 3 * ((h >> 2) & 1) + 4 * ((h >> 3) & 1));
     return t;
   }();
   const ModeleContraintes& m = Modele;
@@ -117,9 +118,8 @@ bool TestDonne::DonneAcceptable(const Tjeux& jeu, std::array<uint16_t, 5>& point
   return true;
 }
 
-int TListeCompose::Execute(StockDonnes& stock, const std::atomic<bool>& arret,
-                           std::atomic<uint64_t>& essaisCommuns, uint64_t maxEssais,
-                           std::atomic<int64_t>& faites) {
+int TListeCompose::Execute(StockDonnes& stock, const std::atomic<bool>& arret, std::atomic<uint64_t>& essaisCommuns,
+                           uint64_t maxEssais, std::atomic<int64_t>& faites) {
   // Attempts are published to the shared count, and the stop flags read, once
   // per batch, so that the hot loop takes no lock and touches no shared line.
   constexpr uint64_t Lot = 4096;

@@ -23,8 +23,8 @@ class TestDonne {
   TestDonne(const ModeleContraintes& modele, int declarant)
       : Modele(modele), Declarant(declarant), Forme(FormeCochee(modele)) {}
 
-  bool DonneAcceptable(const Tjeux& jeu, std::array<uint16_t, 5>& pointsH,
-                       std::array<uint16_t, 5>& pointsHL, std::array<uint64_t, 5>& passages) const;
+  bool DonneAcceptable(const Tjeux& jeu, std::array<uint16_t, 5>& pointsH, std::array<uint16_t, 5>& pointsHL,
+                       std::array<uint64_t, 5>& passages) const;
 
  private:
   const ModeleContraintes& Modele;

@@ -20,11 +20,11 @@ ModeleContraintes ModeleContraintes::Neutre() {
 void ModeleContraintes::CalculeDrapeaux() {
   for (int p = 1; p <= 4; ++p) {
     LeveesActif[p] = LeveesMin[p] > 0 || LeveesMax[p] < LeveesNeutreMax;
-    bool contraint = PHMin[p] != 0 || PHMax[p] != PHNeutreMax || PHLMin[p] != 0 ||
-                     PHLMax[p] != PHLNeutreMax || LeveesMin[p] != 0 || LeveesMax[p] != LeveesNeutreMax;
+    bool contraint = PHMin[p] != 0 || PHMax[p] != PHNeutreMax || PHLMin[p] != 0 || PHLMax[p] != PHLNeutreMax ||
+                     LeveesMin[p] != 0 || LeveesMax[p] != LeveesNeutreMax;
     for (int s = 1; s <= 4; ++s)
-      contraint = contraint || LongMin[p][s] != 0 || LongMax[p][s] != LongNeutreMax ||
-                  Grille2Min[p][s] != 0 || Grille2Max[p][s] != Grille2NeutreMax;
+      contraint = contraint || LongMin[p][s] != 0 || LongMax[p][s] != LongNeutreMax || Grille2Min[p][s] != 0 ||
+                  Grille2Max[p][s] != Grille2NeutreMax;
     // Aces do not make a player constrained.
     JoueurContraint[p] = contraint;
   }
@@ -70,23 +70,40 @@ bool FormeValide(int forme, const std::array<int, 5>& L) {
   std::array<int, 14> suites{};  // number of suits of each length
   for (int s = 1; s <= 4; ++s) ++suites[L[s]];
   switch (forme) {
-    case 0: return true;  // the narrowed lengths already force 4-3-3-3
-    case 1: return suites[2] == 1;
-    case 2: return suites[2] == 1 && suites[5] == 1;
-    case 3: return suites[2] == 1 && L[Pique] == 5;
-    case 4: return suites[2] <= 1 && suites[5] <= 1;
-    case 5: return suites[4] == 0 && suites[6] == 1;
-    case 6: return suites[4] == 0 && L[Pique] == 6;
-    case 7: return suites[1] == 1;
-    case 8: return suites[0] == 1;
-    case 9: return (L[Coeur] == 5) != (L[Pique] == 5);
-    case 10: return suites[5] == 1 && suites[4] == 1;
-    case 11: return suites[5] == 2;
-    case 12: return suites[6] == 1 && suites[4] == 1;
-    case 13: return suites[6] == 1 && suites[5] == 1;
-    case 14: return L[Coeur] > L[Pique];
-    case 15: return L[Pique] > L[Coeur];
-    case 16: return L[Coeur] == L[Pique];
+    case 0:
+      return true;  // the narrowed lengths already force 4-3-3-3
+    case 1:
+      return suites[2] == 1;
+    case 2:
+      return suites[2] == 1 && suites[5] == 1;
+    case 3:
+      return suites[2] == 1 && L[Pique] == 5;
+    case 4:
+      return suites[2] <= 1 && suites[5] <= 1;
+    case 5:
+      return suites[4] == 0 && suites[6] == 1;
+    case 6:
+      return suites[4] == 0 && L[Pique] == 6;
+    case 7:
+      return suites[1] == 1;
+    case 8:
+      return suites[0] == 1;
+    case 9:
+      return (L[Coeur] == 5) != (L[Pique] == 5);
+    case 10:
+      return suites[5] == 1 && suites[4] == 1;
+    case 11:
+      return suites[5] == 2;
+    case 12:
+      return suites[6] == 1 && suites[4] == 1;
+    case 13:
+      return suites[6] == 1 && suites[5] == 1;
+    case 14:
+      return L[Coeur] > L[Pique];
+    case 15:
+      return L[Pique] > L[Coeur];
+    case 16:
+      return L[Coeur] == L[Pique];
   }
   return true;
 }

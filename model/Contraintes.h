@@ -15,8 +15,8 @@ namespace tirvalde {
 inline constexpr int NbFormesSud = 17;
 
 // Neutral bounds: a player with only these is unconstrained.
-inline constexpr int LongNeutreMax = 13, Grille2NeutreMax = 10, PHNeutreMax = 34,
-                     PHLNeutreMax = 36, AsNeutreMax = 4, LeveesNeutreMax = 13;
+inline constexpr int LongNeutreMax = 13, Grille2NeutreMax = 10, PHNeutreMax = 34, PHLNeutreMax = 36, AsNeutreMax = 4,
+                     LeveesNeutreMax = 13;
 
 using ParJoueur = std::array<int, 5>;
 using ParJoueurCouleur = std::array<std::array<int, 5>, 5>;

@@ -2,9 +2,7 @@
 
 namespace tirvalde {
 
-Langue LangueDepuisTexte(std::string_view texte) {
-  return texte == "anglais" ? Langue::Anglais : Langue::Francais;
-}
+Langue LangueDepuisTexte(std::string_view texte) { return texte == "anglais" ? Langue::Anglais : Langue::Francais; }
 
 namespace {
 

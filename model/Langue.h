@@ -20,12 +20,12 @@ struct TableLangue {
   std::string TitreCouleur, QuestionCouleur;
   std::string TitreDeclarant, QuestionDeclarant;
   std::string TitreEchantillon, QuestionEchantillon;
-  std::array<std::string, 4> LettresLignes;      // S W N E / S O N E
+  std::array<std::string, 4> LettresLignes;  // S W N E / S O N E
   std::string BoutonRetour;
-  std::array<std::string, 4> TetesLongueurs;     // clubs..spades
-  std::array<std::string, 4> TetesGrille2;       // clubs..spades
+  std::array<std::string, 4> TetesLongueurs;  // clubs..spades
+  std::array<std::string, 4> TetesGrille2;    // clubs..spades
   std::string TetePH, TetePHL, TeteLevees, TeteAs;
-  std::array<std::string, 4> NomsTableau;        // South..East as the table heads them
+  std::array<std::string, 4> NomsTableau;  // South..East as the table heads them
   std::string BoutonAfficherMains;
   std::string LigneTitre;
   std::string TeteListeFormes;

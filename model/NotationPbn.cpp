@@ -14,11 +14,17 @@ constexpr std::array<char, 5> LettresSieges{'?', 'S', 'W', 'N', 'E'};
 
 int JoueurDeLettre(char lettre) {
   switch (std::toupper(static_cast<unsigned char>(lettre))) {
-    case 'S': return Sud;
-    case 'W': case 'O': return Ouest;
-    case 'N': return Nord;
-    case 'E': return Est;
-    default: return 0;
+    case 'S':
+      return Sud;
+    case 'W':
+    case 'O':
+      return Ouest;
+    case 'N':
+      return Nord;
+    case 'E':
+      return Est;
+    default:
+      return 0;
   }
 }
 
@@ -41,8 +47,7 @@ std::variant<Tjeux, std::string> LitDonnePbn(std::string_view texte) {
   const std::string cite = "\"" + std::string(texte) + "\"";
   while (!texte.empty() && std::isspace(static_cast<unsigned char>(texte.back()))) texte.remove_suffix(1);
   while (!texte.empty() && std::isspace(static_cast<unsigned char>(texte.front()))) texte.remove_prefix(1);
-  if (texte.size() < 2 || texte[1] != ':' || JoueurDeLettre(texte[0]) == 0 || texte[0] == 'O' ||
-      texte[0] == 'o')
+  if (texte.size() < 2 || texte[1] != ':' || JoueurDeLettre(texte[0]) == 0 || texte[0] == 'O' || texte[0] == 'o')
     return "not a deal (expected <N|E|S|W>:<hand> <hand> <hand> <hand>): " + cite;
   Tjeux jeu;
   int p = JoueurDeLettre(texte[0]);

@@ -41,11 +41,21 @@ uint32_t MasqueHonneursTexte(std::string_view lettres) {
   if (lettres == "none") return 0;
   for (char c : lettres) {
     switch (c) {
-      case 'A': masque |= 1u << 12; break;
-      case 'K': masque |= 1u << 11; break;
-      case 'Q': masque |= 1u << 10; break;
-      case 'J': masque |= 1u << 9; break;
-      case 'T': masque |= 1u << 8; break;
+      case 'A':
+        masque |= 1u << 12;
+        break;
+      case 'K':
+        masque |= 1u << 11;
+        break;
+      case 'Q':
+        masque |= 1u << 10;
+        break;
+      case 'J':
+        masque |= 1u << 9;
+        break;
+      case 'T':
+        masque |= 1u << 8;
+        break;
     }
   }
   return masque;

@@ -11,15 +11,15 @@
 
 namespace tirvalde {
 
-inline constexpr uint16_t MasqueHonneurs = 7680;      // A K Q J
-inline constexpr uint16_t MasqueHonneursDix = 7936;   // A K Q J T
+inline constexpr uint16_t MasqueHonneurs = 7680;     // A K Q J
+inline constexpr uint16_t MasqueHonneursDix = 7936;  // A K Q J T
 
 struct TablesGlobales {
   std::array<uint8_t, 8192> NbCartes;
   std::array<std::array<int32_t, 8192>, 9> ValeurMain;
-  std::array<uint32_t, 30> Bits;     // 0, 2^0..2^15, then 2^0..2^12
-  std::array<uint32_t, 14> BitsRang; // 2^0..2^13
-  std::array<uint64_t, 62> Bits64;   // 0, 2^0..2^52, [57] = 2^56, [61] = 2^60
+  std::array<uint32_t, 30> Bits;      // 0, 2^0..2^15, then 2^0..2^12
+  std::array<uint32_t, 14> BitsRang;  // 2^0..2^13
+  std::array<uint64_t, 62> Bits64;    // 0, 2^0..2^52, [57] = 2^56, [61] = 2^60
 };
 
 // The process-wide tables; the first call builds them (thread-safe).

@@ -103,8 +103,8 @@ class DelegueListing : public QStyledItemDelegate {
 
   void paint(QPainter* peintre, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const QPalette::ColorGroup groupe = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                        : (option.state & QStyle::State_Active)  ? QPalette::Active
-                                                                                 : QPalette::Inactive;
+                                        : (option.state & QStyle::State_Active) ? QPalette::Active
+                                                                                : QPalette::Inactive;
     const bool choisie = (option.state & QStyle::State_Selected) != 0;
     peintre->save();
     if (choisie) peintre->fillRect(option.rect, option.palette.brush(groupe, QPalette::Highlight));

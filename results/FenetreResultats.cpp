@@ -328,8 +328,8 @@ void TForm2::FaitHistogramme() {
   const int hauteurLevees = Echelle(15, Etat.Ecran.EchelleY);
   const QFont policeCompte = CreePolice(QStringLiteral("Courier New"), StringGrid1->font().pixelSize());
   const QFont policeLevees = CreePolice(QStringLiteral("Times New Roman"), Etat.Ecran.HauteurEcran / 80, true);
-  const auto etiquette = [this](int tag, const QFont& police, const QColor& encre, const QString& texte,
-                                int centre, int largeurBarre, int haut, int hauteur) {
+  const auto etiquette = [this](int tag, const QFont& police, const QColor& encre, const QString& texte, int centre,
+                                int largeurBarre, int haut, int hauteur) {
     auto* e = new QLabel(this);
     e->setProperty("tag", tag);
     FondInfo(e);

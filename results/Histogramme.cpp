@@ -7,8 +7,7 @@
 
 namespace tirvalde {
 
-Tea PrepareHistogramme(const std::array<int32_t, 14>& compteLevees, int couleurEtudiee, int declarant,
-                       Langue langue) {
+Tea PrepareHistogramme(const std::array<int32_t, 14>& compteLevees, int couleurEtudiee, int declarant, Langue langue) {
   Tea tea;
   tea.Niveau = couleurEtudiee <= 2 ? 5 : couleurEtudiee <= 4 ? 4 : 3;
   tea.Contrat = std::to_string(tea.Niveau) + LettresCouleur(couleurEtudiee, langue);

@@ -12,17 +12,16 @@
 namespace tirvalde {
 
 struct Tea {
-  std::string Contrat;                 // e.g. "4S"
-  int Niveau = 0;                      // 5 minors, 4 majors, 3 no trump
+  std::string Contrat;  // e.g. "4S"
+  int Niveau = 0;       // 5 minors, 4 majors, 3 no trump
   std::string NomDeclarant;
   std::array<int32_t, 14> Comptes{};
-  int TMin = 0, TMax = -1;             // TMax < TMin when the counts are all 0
-  int64_t Total = 0;                   // deals counted
-  int64_t Faites = 0;                  // deals on which the game makes
+  int TMin = 0, TMax = -1;  // TMax < TMin when the counts are all 0
+  int64_t Total = 0;        // deals counted
+  int64_t Faites = 0;       // deals on which the game makes
 };
 
-Tea PrepareHistogramme(const std::array<int32_t, 14>& compteLevees, int couleurEtudiee,
-                       int declarant, Langue langue);
+Tea PrepareHistogramme(const std::array<int32_t, 14>& compteLevees, int couleurEtudiee, int declarant, Langue langue);
 
 // True when t tricks make the game.
 inline bool JeuFait(const Tea& tea, int levees) { return levees >= tea.Niveau + 6; }

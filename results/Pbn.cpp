@@ -29,8 +29,8 @@ void Tag(std::ostream& sortie, const char* nom, const std::string& valeur) {
 void EcritPbn(std::ostream& sortie, const std::vector<Tjeux>& donnes, const OptionsPbn& options) {
   // Dealer and vulnerability rotate with the board number as at the table.
   static constexpr int Donneur[4] = {Nord, Est, Sud, Ouest};
-  static constexpr const char* Vulnerabilite[16] = {"None", "NS", "EW", "All", "NS", "EW", "All", "None",
-                                                    "EW", "All", "None", "NS", "All", "None", "NS", "EW"};
+  static constexpr const char* Vulnerabilite[16] = {"None", "NS",  "EW",   "All", "NS",  "EW",   "All", "None",
+                                                    "EW",   "All", "None", "NS",  "All", "None", "NS",  "EW"};
   static constexpr const char* Denomination[6] = {"", "C", "D", "H", "S", "NT"};
   const int niveau = options.CouleurEtudiee <= 2 ? 5 : options.CouleurEtudiee <= 4 ? 4 : 3;
   const std::string contrat = std::to_string(niveau) + Denomination[options.CouleurEtudiee];

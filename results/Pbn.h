@@ -11,10 +11,10 @@
 namespace tirvalde {
 
 struct OptionsPbn {
-  int Declarant = 1;              // 1..4
-  int CouleurEtudiee = 5;         // 1..5
+  int Declarant = 1;       // 1..4
+  int CouleurEtudiee = 5;  // 1..5
   std::string Evenement = "Tirvalde study";
-  std::string Date;               // "YYYY.MM.DD"; today when empty
+  std::string Date;  // "YYYY.MM.DD"; today when empty
   // Optional: declaring side's tricks per deal [0..N] (-1 unknown), written
   // as a DoubleDummyTricks-style comment tag of the strain studied.
   const std::vector<int8_t>* LeveesDeclarant = nullptr;

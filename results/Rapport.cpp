@@ -7,9 +7,7 @@ namespace tirvalde {
 
 namespace {
 
-std::string Bornes(int minimum, int maximum) {
-  return " " + std::to_string(minimum) + "-" + std::to_string(maximum);
-}
+std::string Bornes(int minimum, int maximum) { return " " + std::to_string(minimum) + "-" + std::to_string(maximum); }
 
 // A ratio of two counts; "-" when the denominator is 0 (a study stopped
 // before its first deal).
@@ -46,8 +44,8 @@ TableauContraintes RenseigneSG(const ModeleContraintes& m, Langue langue) {
 }
 
 std::vector<std::string> RenseigneMemo(const StockDonnes& stock, int declarant,
-                                       const std::array<bool, 5>& joueurContraint,
-                                       const std::string& tempsCalcul, Langue langue) {
+                                       const std::array<bool, 5>& joueurContraint, const std::string& tempsCalcul,
+                                       Langue langue) {
   const TableLangue& t = RemplitLangue(langue);
   const int d = declarant, p = Partenaire[d], l = Suivant[d], r = Precedent[d];
   const auto& passages = stock.NbPassages;
@@ -63,10 +61,10 @@ std::vector<std::string> RenseigneMemo(const StockDonnes& stock, int declarant,
                      Ratio(passages[p], passages[d], langue));
     lignes.push_back(" " + t.AvertissementConjoint);
   } else {
-    lignes.push_back(Cadre(" " + t.Probabilite + NomJoueur(p, langue) + t.Sachant + NomJoueur(d, langue), 26) +
-                     " = " + Ratio(passages[p], passages[d], langue));
-    lignes.push_back(Cadre(" " + t.Probabilite + NomJoueur(d, langue) + "+" + NomJoueur(p, langue), 26) +
-                     " = " + Ratio(passages[p], stock.NbEssais, langue));
+    lignes.push_back(Cadre(" " + t.Probabilite + NomJoueur(p, langue) + t.Sachant + NomJoueur(d, langue), 26) + " = " +
+                     Ratio(passages[p], passages[d], langue));
+    lignes.push_back(Cadre(" " + t.Probabilite + NomJoueur(d, langue) + "+" + NomJoueur(p, langue), 26) + " = " +
+                     Ratio(passages[p], stock.NbEssais, langue));
   }
   lignes.push_back(Cadre(" " + t.Temps, 26) + " = " + tempsCalcul);
   return lignes;

@@ -22,7 +22,7 @@ TableauContraintes RenseigneSG(const ModeleContraintes& modele, Langue langue);
 // the declarer's hand, then of dummy's (or a warning when the opponents'
 // constraints spoil the estimate), then the time.
 std::vector<std::string> RenseigneMemo(const StockDonnes& stock, int declarant,
-                                       const std::array<bool, 5>& joueurContraint,
-                                       const std::string& tempsCalcul, Langue langue);
+                                       const std::array<bool, 5>& joueurContraint, const std::string& tempsCalcul,
+                                       Langue langue);
 
 }  // namespace tirvalde

@@ -15,8 +15,10 @@ int NbThreadsParDefaut() {
       size_t lus = 0;
       const std::string texte = variable;
       const int valeur = std::stoi(texte, &lus);
-      if (lus == texte.size() && valeur >= 0) processeurs = valeur;
-      else processeurs = -1;
+      if (lus == texte.size() && valeur >= 0)
+        processeurs = valeur;
+      else
+        processeurs = -1;
     } catch (const std::exception&) {
       processeurs = -1;  // not a whole number: ask the system
     }

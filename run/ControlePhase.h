@@ -11,15 +11,15 @@
 namespace tirvalde {
 
 struct ControlePhase {
-  const std::atomic<bool>* Annule = nullptr;            // may be null: never cancelled
+  const std::atomic<bool>* Annule = nullptr;                       // may be null: never cancelled
   std::function<void(int64_t faites, int64_t total)> Progression;  // may be empty
 };
 
 // How a phase ended.
 enum class FinPhase {
-  Terminee,        // every deal done
-  Annulee,         // the caller raised the cancel flag
-  LimiteEssais,    // the dealer reached its cap on random deals
+  Terminee,      // every deal done
+  Annulee,       // the caller raised the cancel flag
+  LimiteEssais,  // the dealer reached its cap on random deals
 };
 
 // Threads per kind: n - 2 when n >= 3 processors, else 1.  The count comes

@@ -17,14 +17,14 @@ struct ReglagesComposition {
   int Declarant = Sud;
   int NbDonnes = 200;
   int NbThreads = 1;
-  uint64_t Graine = 0;                       // the study's seed; thread k's state derives from it
-  uint64_t MaxEssais = MaxEssaisParDefaut;   // cap on random deals over all threads
+  uint64_t Graine = 0;                      // the study's seed; thread k's state derives from it
+  uint64_t MaxEssais = MaxEssaisParDefaut;  // cap on random deals over all threads
 };
 
 struct BilanComposition {
   FinPhase Fin = FinPhase::Terminee;
-  int DonnesFaites = 0;   // deals completed (all N when Fin is Terminee)
-  double Secondes = 0;    // duration (monotonic clock)
+  int DonnesFaites = 0;  // deals completed (all N when Fin is Terminee)
+  double Secondes = 0;   // duration (monotonic clock)
 };
 
 // Fills `stock` with deals 1..N (it is resized to N + 1 first); NbEssais and

@@ -22,12 +22,12 @@ namespace {
 // Estimated relative solving cost by [voids 0..4][singletons 0..6] over the
 // sixteen holdings of a deal.
 constexpr uint16_t CoutSansAtout[5][7] = {
-    {50, 55, 61, 64, 73, 60, 55},       {79, 82, 91, 109, 80, 70, 50},     {111, 146, 157, 75, 29, 21, 20},
+    {50, 55, 61, 64, 73, 60, 55},        {79, 82, 91, 109, 80, 70, 50}, {111, 146, 157, 75, 29, 21, 20},
     {192, 231, 255, 255, 200, 200, 200}, {100, 80, 80, 80, 80, 80, 80},
 };
 constexpr uint16_t CoutAtout[5][7] = {
-    {60, 64, 68, 70, 74, 61, 42},      {90, 95, 102, 108, 76, 61, 53},   {139, 150, 140, 100, 64, 50, 50},
-    {165, 255, 255, 169, 40, 40, 40},  {255, 255, 200, 200, 100, 100, 80},
+    {60, 64, 68, 70, 74, 61, 42},     {90, 95, 102, 108, 76, 61, 53},     {139, 150, 140, 100, 64, 50, 50},
+    {165, 255, 255, 169, 40, 40, 40}, {255, 255, 200, 200, 100, 100, 80},
 };
 
 enum EtatDonne : uint8_t { NonFaite = 0, Faite = 1, Rejetee = 2 };
@@ -45,8 +45,8 @@ int CoutDonne(const Tjeux& jeu, int couleurEtudiee) {
   return couleurEtudiee == SansAtout ? CoutSansAtout[v][s] : CoutAtout[v][s];
 }
 
-BilanResolution PhaseResolution(const std::vector<Tjeux>& donnes, int couleurEtudiee, int declarant,
-                                int nbThreads, const OptionsSolveur& options, const ControlePhase& controle) {
+BilanResolution PhaseResolution(const std::vector<Tjeux>& donnes, int couleurEtudiee, int declarant, int nbThreads,
+                                const OptionsSolveur& options, const ControlePhase& controle) {
   const auto debut = std::chrono::steady_clock::now();
   BilanResolution bilan;
   const int n = donnes.empty() ? 0 : static_cast<int>(donnes.size()) - 1;

@@ -16,11 +16,11 @@ namespace tirvalde {
 struct BilanResolution {
   FinPhase Fin = FinPhase::Terminee;
   std::array<int32_t, 14> CompteLevees{};  // deals per trick count of the declaring side
-  std::vector<int8_t> LeveesDeclarant;      // [0..N]: the declaring side's tricks, -1 when rejected or not solved
-  int DonnesFaites = 0;                     // deals solved (or rejected) before the phase ended
-  int NbRejetees = 0;                       // deals the solver could not solve (not counted above)
-  uint64_t NbNoeuds = 0;                    // search nodes over all threads
-  double Secondes = 0;                      // duration of the phase (monotonic clock)
+  std::vector<int8_t> LeveesDeclarant;     // [0..N]: the declaring side's tricks, -1 when rejected or not solved
+  int DonnesFaites = 0;                    // deals solved (or rejected) before the phase ended
+  int NbRejetees = 0;                      // deals the solver could not solve (not counted above)
+  uint64_t NbNoeuds = 0;                   // search nodes over all threads
+  double Secondes = 0;                     // duration of the phase (monotonic clock)
 };
 
 // Estimated relative solving cost of one deal (voids and singletons over the
@@ -29,8 +29,7 @@ int CoutDonne(const Tjeux& jeu, int couleurEtudiee);
 
 // Solves deals 1..N of `donnes` (entry 0 unused) for `couleurEtudiee` 1..5
 // with `declarant` 1..4 on `nbThreads` threads.
-BilanResolution PhaseResolution(const std::vector<Tjeux>& donnes, int couleurEtudiee, int declarant,
-                                int nbThreads, const OptionsSolveur& options,
-                                const ControlePhase& controle);
+BilanResolution PhaseResolution(const std::vector<Tjeux>& donnes, int couleurEtudiee, int declarant, int nbThreads,
+                                const OptionsSolveur& options, const ControlePhase& controle);
 
 }  // namespace tirvalde

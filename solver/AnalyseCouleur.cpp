@@ -203,8 +203,8 @@ int TListeSDM::CandidatsCouleur(int position, int me, int pli, uint32_t debutPli
         cand[n++] = -1;
         return n;
       }
-      const int opp = fixe ? std::max(CarteFixee, CartesAnalyse[1])
-                           : std::max(Haute(MainsAnalyse[Suivant[me]]), CartesAnalyse[1]);
+      const int opp =
+          fixe ? std::max(CarteFixee, CartesAnalyse[1]) : std::max(Haute(MainsAnalyse[Suivant[me]]), CartesAnalyse[1]);
       // Third hand plays to win the trick when his partner's card would not.
       const int a = opp > CartesAnalyse[0] ? opp + 1 : Basse(h);
       n = PousseGroupes(a, 12, h, debutPli, cand, 0);
@@ -234,8 +234,7 @@ int TListeSDM::CandidatsCouleur(int position, int me, int pli, uint32_t debutPli
 // Position `position` of trick `pli`, led by `meneur`; `faits` tricks won so
 // far; `debutPli` the cards out when the trick started.  Positions 0 and 2
 // are the counted side's choices, 1 and 3 the other side's.
-TListeSDM::TIssueCouleur TListeSDM::ChercheCouleur(int position, int meneur, int faits, int pli,
-                                                     uint32_t debutPli) {
+TListeSDM::TIssueCouleur TListeSDM::ChercheCouleur(int position, int meneur, int faits, int pli, uint32_t debutPli) {
   ++NoeudsAnalyse;
   int me = meneur;
   for (int k = 0; k < position; ++k) me = Suivant[me];

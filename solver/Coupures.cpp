@@ -20,7 +20,8 @@ void TListeSDM::DecideCoupure(TNoeud* N, int camp, int q, int faitsEntameur, int
   if (q <= 0 || q < Besoin(camp, faitsEntameur, joues)) return;
   N->Resultat = DuCampEntameur(camp) ? 1 : 0;
   N->Tranche = 1;
-  for (int s = 1; s <= 4; ++s) N->RangsGagnants[s] = static_cast<int8_t>(std::min<int>(N->RangsGagnants[s], RangsDecisifs[s]));
+  for (int s = 1; s <= 4; ++s)
+    N->RangsGagnants[s] = static_cast<int8_t>(std::min<int>(N->RangsGagnants[s], RangsDecisifs[s]));
 }
 
 // At a trick start.

@@ -60,8 +60,9 @@ void TListeSDM::OrdonneCoups(TNoeud* N, int n) {
     TraitsPli traits;
     TraitsDuPli(position, traits);
     for (int i = 0; i < n; ++i)
-      coups[i].Poids += Atout == 0 ? PoidsSuiteSansAtout(coups[i], position, traits)
-                                   : PoidsSuiteAtout(coups[i], position, coups[i + 1].Couleur != coups[i].Couleur, traits);
+      coups[i].Poids += Atout == 0
+                            ? PoidsSuiteSansAtout(coups[i], position, traits)
+                            : PoidsSuiteAtout(coups[i], position, coups[i + 1].Couleur != coups[i].Couleur, traits);
     if (position == 4 && Options.TableTransposition && Profondeur < SeuilProfondeur) {
       // In the first tricks, a last card of the trick after which stored
       // bounds already settle the position in this player's favour ends the
@@ -113,10 +114,10 @@ int TListeSDM::ResultatTTCoup(TCoup& m) {
   int meilleur = valeur, plyMeilleur = Profondeur;
   for (int k = Profondeur - 3; k < Profondeur; ++k)
     if (ValeurCarte[k] > meilleur) meilleur = ValeurCarte[k], plyMeilleur = k;
-  const int gagnant = plyMeilleur == Profondeur ? Joueur
-                    : plyMeilleur == Profondeur - 1 ? Precedent[Joueur]
-                    : plyMeilleur == Profondeur - 2 ? Partenaire[Joueur]
-                                                    : Suivant[Joueur];
+  const int gagnant = plyMeilleur == Profondeur       ? Joueur
+                      : plyMeilleur == Profondeur - 1 ? Precedent[Joueur]
+                      : plyMeilleur == Profondeur - 2 ? Partenaire[Joueur]
+                                                      : Suivant[Joueur];
   const uint32_t plis = DuCampEntameur(gagnant) ? PlisCamp | (1u << (Pli - 1)) : PlisCamp & ~(1u << (Pli - 1));
   const int faits = T_.NbCartes(plis & T_.MasquePlis(Pli));
   if (faits >= Cible || faits + (NbPlis - Pli) < Cible) return faits >= Cible ? 1 : 0;

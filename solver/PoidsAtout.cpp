@@ -44,16 +44,22 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
   } else if (Tient(M, k1)) {
     if (atout) {
       if (c == k1) {
-        if (Tient(Pm, k2) && nP >= 2) w = P0 + 150 - c;
-        else if (Tient(Dm, k2) && Tient(M, k3) && nD >= 2 && nP >= 2) w = P0 + 100 - c;
-        else w = P0 + 115;
+        if (Tient(Pm, k2) && nP >= 2)
+          w = P0 + 150 - c;
+        else if (Tient(Dm, k2) && Tient(M, k3) && nD >= 2 && nP >= 2)
+          w = P0 + 100 - c;
+        else
+          w = P0 + 115;
       } else {
         w = Tient(Pm, k2) ? P0 + 150 - c : P0 + 90 - c;
       }
     } else if (adverseCoupe && pCoupe) {
-      if (gCoupe && dCoupe) w = PT > (GT | DT) ? P0 + 140 - c : PT > GT ? P0 - c : P0 + 100 - c;
-      else if (gCoupe) w = PT > GT ? (c == k1 ? P0 + 145 - c : P0 + 160 - c) : (c == k1 ? P0 + 135 - c : P0 + 150 - c);
-      else w = PT > DT ? P0 + 150 - c : (c == k1 ? P0 + 145 - c : P0 + 100 - c);
+      if (gCoupe && dCoupe)
+        w = PT > (GT | DT) ? P0 + 140 - c : PT > GT ? P0 - c : P0 + 100 - c;
+      else if (gCoupe)
+        w = PT > GT ? (c == k1 ? P0 + 145 - c : P0 + 160 - c) : (c == k1 ? P0 + 135 - c : P0 + 150 - c);
+      else
+        w = PT > DT ? P0 + 150 - c : (c == k1 ? P0 + 145 - c : P0 + 100 - c);
     } else if (adverseCoupe) {
       if (gCoupe && dCoupe) {
         w = P0 + 100 - c;
@@ -62,75 +68,125 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
         const int autres = gCoupe ? std::max({nMT, nPT, nDT}) : std::max({nMT, nPT, nGT});
         const bool pasPlusLong = nXT < autres;
         if (pasPlusLong)
-          w = !Tient(Pm, k2) ? (c == k1 ? P0 + 135 - c : P0 + 100 - c) : (nP == 1 && c == k1 ? P0 + 100 - c : P0 + 135 - c);
+          w = !Tient(Pm, k2) ? (c == k1 ? P0 + 135 - c : P0 + 100 - c)
+                             : (nP == 1 && c == k1 ? P0 + 100 - c : P0 + 135 - c);
         else
-          w = !Tient(Pm, k2) ? (c == k1 ? P0 + 150 - c : P0 + 100 - c) : (nP == 1 && c == k1 ? P0 + 135 - c : P0 + 165 - c);
+          w = !Tient(Pm, k2) ? (c == k1 ? P0 + 150 - c : P0 + 100 - c)
+                             : (nP == 1 && c == k1 ? P0 + 135 - c : P0 + 165 - c);
       }
     } else if (c == k1) {
-      if (Tient(Pm, k2)) w = nP < 2 ? P0 + 130 - c : P0 + 155 - c;
-      else if (Tient(Dm, k2) && Tient(M, k3) && nD >= 2 && nP >= 2) w = P0 + 85 - c;
-      else if (Tient(Dm, k2) && nD >= 2 && nP >= 1) w = P0 + 125 - c;
-      else if ((nG == 1 && GT) || (nD == 1 && DT)) w = P0 + 140 - c;
-      else if (nP == 1 && PT) w = P0 + 160 - c;
-      else w = P0 + 150 - c;
+      if (Tient(Pm, k2))
+        w = nP < 2 ? P0 + 130 - c : P0 + 155 - c;
+      else if (Tient(Dm, k2) && Tient(M, k3) && nD >= 2 && nP >= 2)
+        w = P0 + 85 - c;
+      else if (Tient(Dm, k2) && nD >= 2 && nP >= 1)
+        w = P0 + 125 - c;
+      else if ((nG == 1 && GT) || (nD == 1 && DT))
+        w = P0 + 140 - c;
+      else if (nP == 1 && PT)
+        w = P0 + 160 - c;
+      else
+        w = P0 + 150 - c;
     } else {
-      if (Tous(Pm, {11, 9}) && Tient(Gm, 10) && maxPM > 2) w = P0 + 180 - c;
-      else if (Tient(Pm, k2)) w = P0 + 155 - c;
-      else if (pCoupe) w = P0 + 110 - c;
-      else w = P0 + 80 - c;
+      if (Tous(Pm, {11, 9}) && Tient(Gm, 10) && maxPM > 2)
+        w = P0 + 180 - c;
+      else if (Tient(Pm, k2))
+        w = P0 + 155 - c;
+      else if (pCoupe)
+        w = P0 + 110 - c;
+      else
+        w = P0 + 80 - c;
     }
   } else if (Tient(Pm, k1)) {
     if (atout) {
       w = (((Gm | Dm) >> c) == 0 && nP > 1) ? P0 + 135 - c : P0 + 125 - c;
     } else if (adverseCoupe) {
-      if (gCoupe && dCoupe) w = P0 + 105 - c;
-      else if (gCoupe) w = nGT < std::max({nMT, nPT, nDT}) ? P0 + 150 - c : P0 + 165 - c;
-      else if (nDT < std::max({nMT, nPT, nGT})) w = P0 + 150 - c;
-      else w = (c == k2 || Tient(Pm, k2)) ? P0 + 160 - c : P0 + 150 - c;
+      if (gCoupe && dCoupe)
+        w = P0 + 105 - c;
+      else if (gCoupe)
+        w = nGT < std::max({nMT, nPT, nDT}) ? P0 + 150 - c : P0 + 165 - c;
+      else if (nDT < std::max({nMT, nPT, nGT}))
+        w = P0 + 150 - c;
+      else
+        w = (c == k2 || Tient(Pm, k2)) ? P0 + 160 - c : P0 + 150 - c;
     } else {
-      if (Tient(M, k2) || Tient(Pm, k2)) w = P0 + 150 - c;
-      else if (Tient(Gm, k2) && Tient(Pm, k3)) w = P0 + 200 - c;
-      else if (Tient(Pm, k3) && Tient(Pm, k5) && Tient(Gm, k4)) w = P0 + 200 - c;
-      else if (Tient(M, k3) && nM >= 3 && Tient(Pm, k5) && Tient(Gm, k2) && Tient(Gm, k4)) w = P0 + 150 - c;
-      else if (nG == 1 && GT) w = Tient(Dm, k2) ? P0 + 125 - c : P0 + 135 - c;
-      else if (nD == 1 && DT) w = P0 + 135 - c;
-      else if ((nP == 1 && PT) || (nM == 1 && MT)) w = P0 + 155 - c;
-      else if (q == 1) w = P0 + 150 - c;
-      else w = P0 + 145 - c;
+      if (Tient(M, k2) || Tient(Pm, k2))
+        w = P0 + 150 - c;
+      else if (Tient(Gm, k2) && Tient(Pm, k3))
+        w = P0 + 200 - c;
+      else if (Tient(Pm, k3) && Tient(Pm, k5) && Tient(Gm, k4))
+        w = P0 + 200 - c;
+      else if (Tient(M, k3) && nM >= 3 && Tient(Pm, k5) && Tient(Gm, k2) && Tient(Gm, k4))
+        w = P0 + 150 - c;
+      else if (nG == 1 && GT)
+        w = Tient(Dm, k2) ? P0 + 125 - c : P0 + 135 - c;
+      else if (nD == 1 && DT)
+        w = P0 + 135 - c;
+      else if ((nP == 1 && PT) || (nM == 1 && MT))
+        w = P0 + 155 - c;
+      else if (q == 1)
+        w = P0 + 150 - c;
+      else
+        w = P0 + 145 - c;
     }
   } else {
     const uint32_t camp = M | Pm, adverses = Gm | Dm;
     const int haut = Detenteur(d, R);
     if (atout) {
-      if (Tient(M, k2) && Tient(Pm, k3) && nP >= 2 && Tient(Gm, k1)) w = P0 + 140 - c;
-      else if (q == 1) w = P0 + 125 - c;
-      else if (Tient(Gm, k1) && Tient(Pm, k2)) w = P0 + 135 - c;
-      else if (Tient(M, k2) && Tient(Dm, k1) && Tient(Dm, k3) && nM >= 2) w = P0 + 90 - c;
-      else w = P0 + 105 - c;
+      if (Tient(M, k2) && Tient(Pm, k3) && nP >= 2 && Tient(Gm, k1))
+        w = P0 + 140 - c;
+      else if (q == 1)
+        w = P0 + 125 - c;
+      else if (Tient(Gm, k1) && Tient(Pm, k2))
+        w = P0 + 135 - c;
+      else if (Tient(M, k2) && Tient(Dm, k1) && Tient(Dm, k3) && nM >= 2)
+        w = P0 + 90 - c;
+      else
+        w = P0 + 105 - c;
     } else if (adverseCoupe) {
       w = pCoupe ? (Dm == 0 ? P0 + 120 - c : P0 + 140 - c) : P0 + 100 - c;
     } else if (nP == 0 && PT) {
-      if (Tous(M, {11, 10, 9, 8})) w = Tient(Gm, 12) ? P0 + 190 - c : P0 + 180 - c;
-      else if (Tous(M, {11, 10, 9})) w = Tient(Gm, 12) ? P0 + 185 - c : P0 + 175 - c;
-      else if (Tous(M, {10, 9, 8})) w = Tous(adverses, {12, 11}) ? P0 + 160 - c : P0 + 180 - c;
-      else if (haut == G && nG == 1) w = P0 + 150 - c;
-      else if (haut == D && nD == 1) w = P0 + 150 - c;
-      else if (nPT < nMT) w = P0 + 155 - c;
-      else w = P0 + 140 - c;
+      if (Tous(M, {11, 10, 9, 8}))
+        w = Tient(Gm, 12) ? P0 + 190 - c : P0 + 180 - c;
+      else if (Tous(M, {11, 10, 9}))
+        w = Tient(Gm, 12) ? P0 + 185 - c : P0 + 175 - c;
+      else if (Tous(M, {10, 9, 8}))
+        w = Tous(adverses, {12, 11}) ? P0 + 160 - c : P0 + 180 - c;
+      else if (haut == G && nG == 1)
+        w = P0 + 150 - c;
+      else if (haut == D && nD == 1)
+        w = P0 + 150 - c;
+      else if (nPT < nMT)
+        w = P0 + 155 - c;
+      else
+        w = P0 + 140 - c;
     } else {
-      if ((nM >= 2 && nP >= 2 && nG == 1 && GT) || (nD == 1 && DT)) w = P0 + 100 - c;
-      else if (nM >= 2 && nP == 1 && nG >= 2 && nD >= 2 && PT) w = P0 + 145 - c;
-      else if (Tous(camp, {11, 10, 9, 8}) && maxPM > 3) w = P0 + 180 - c;
-      else if (Tous(camp, {11, 10, 9}) && maxPM > 2) w = P0 + 175 - c;
-      else if (Tous(Pm, {11, 9, 8}) && Tient(Gm, 10)) w = P0 + 180 - c;
-      else if (Tient(M, k2) && Tient(Pm, k3) && nP >= 2 && Tient(Gm, k1)) w = P0 + 180 - c;
-      else if (M > 1024 && Pm > 2048 && Tous(Dm, {12, 9})) w = P0 + 160 - c;
-      else if (q == 1) w = P0 + 145 - c;
-      else if (Tient(Gm, k1) && Tient(Pm, k2)) w = P0 + 180 - c;
-      else if (Tous(camp, {10, 9, 8}) && maxPM > 2) w = Tous(adverses, {12, 11}) ? P0 + 160 - c : P0 + 180 - c;
-      else if (Pm > Dm) w = P0 + 135 - c;
-      else if (Tient(M, k2) && Tient(Dm, k1) && Tient(Dm, k3) && nM >= 2) w = P0 + 80 - c;
-      else w = P0 + 105 - c;
+      if ((nM >= 2 && nP >= 2 && nG == 1 && GT) || (nD == 1 && DT))
+        w = P0 + 100 - c;
+      else if (nM >= 2 && nP == 1 && nG >= 2 && nD >= 2 && PT)
+        w = P0 + 145 - c;
+      else if (Tous(camp, {11, 10, 9, 8}) && maxPM > 3)
+        w = P0 + 180 - c;
+      else if (Tous(camp, {11, 10, 9}) && maxPM > 2)
+        w = P0 + 175 - c;
+      else if (Tous(Pm, {11, 9, 8}) && Tient(Gm, 10))
+        w = P0 + 180 - c;
+      else if (Tient(M, k2) && Tient(Pm, k3) && nP >= 2 && Tient(Gm, k1))
+        w = P0 + 180 - c;
+      else if (M > 1024 && Pm > 2048 && Tous(Dm, {12, 9}))
+        w = P0 + 160 - c;
+      else if (q == 1)
+        w = P0 + 145 - c;
+      else if (Tient(Gm, k1) && Tient(Pm, k2))
+        w = P0 + 180 - c;
+      else if (Tous(camp, {10, 9, 8}) && maxPM > 2)
+        w = Tous(adverses, {12, 11}) ? P0 + 160 - c : P0 + 180 - c;
+      else if (Pm > Dm)
+        w = P0 + 135 - c;
+      else if (Tient(M, k2) && Tient(Dm, k1) && Tient(Dm, k3) && nM >= 2)
+        w = P0 + 80 - c;
+      else
+        w = P0 + 105 - c;
     }
   }
   if (HistoriqueEntame[e.Historique + static_cast<size_t>(c) * PasRangHistorique] == Cle) w += 100;
@@ -190,9 +246,12 @@ int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCoule
     if (d != T) {
       int LT = longueur();
       if (Tr[2] == 0) return 3 * LT - c;
-      if (hautDuCamp()) LT = 8;
-      else if (LT == 2) LT = 20;
-      else if (LT == 4) LT = 8;
+      if (hautDuCamp())
+        LT = 8;
+      else if (LT == 2)
+        LT = 20;
+      else if (LT == 4)
+        LT = 8;
       return 2 * LT - c;
     }
     const int Z = dernierDeCouleur ? 90 - c : -c;
@@ -201,7 +260,8 @@ int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCoule
         if (H[4] > (H[3] | C1)) return -c;
         const uint32_t U = Tr[1] | Tr[3];
         const int dessus = U ? T_.NbCartes(Tr[2] & T_.MasqueHaut(T_.PlusHaute(U) + 1)) : T_.NbCartes(Tr[2]);
-        if (dessus > std::max(T_.NbCartes(Tr[1]), T_.NbCartes(Tr[3])) && Tr[4] != 0) return c == T_.PlusHaute(Tr[2]) ? 90 + c : 50 - c;
+        if (dessus > std::max(T_.NbCartes(Tr[1]), T_.NbCartes(Tr[3])) && Tr[4] != 0)
+          return c == T_.PlusHaute(Tr[2]) ? 90 + c : 50 - c;
         return Z;
       }
       if (T_.NbCartes(Tr[2]) < T_.NbCartes(Tr[4]) || Tr[4] == 0) return Z;
@@ -228,14 +288,19 @@ int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCoule
   if (d != T) {
     int LT = longueur();
     if (Tr[3] != 0 && !hautDuCamp()) {
-      if (LT == 2) LT = 16;
-      else if (LT == 4) LT = 12;
+      if (LT == 2)
+        LT = 16;
+      else if (LT == 4)
+        LT = 12;
     }
     int w;
-    if (Tr[3] == 0) w = 3 * LT - c;
+    if (Tr[3] == 0)
+      w = 3 * LT - c;
     else if (t.S[2] == 0 || (t.S[2] == S1 && !(C2 > C1))) {
-      if (H[4] == 0) w = Tr[4] == 0 ? 150 - c + 3 * LT : Tr[3] > Tr[4] ? 3 * LT - c : 120 - c + 3 * LT;
-      else w = !(H[4] > C1) ? 160 - c + 3 * LT : 3 * LT - c;
+      if (H[4] == 0)
+        w = Tr[4] == 0 ? 150 - c + 3 * LT : Tr[3] > Tr[4] ? 3 * LT - c : 120 - c + 3 * LT;
+      else
+        w = !(H[4] > C1) ? 160 - c + 3 * LT : 3 * LT - c;
     } else if (t.S[2] == T) {
       w = Tr[3] > C2 ? 3 * LT - c : 160 - c + 3 * LT;
     } else {

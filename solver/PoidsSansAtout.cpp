@@ -22,7 +22,9 @@ bool Tient(uint32_t h, int k) { return k < 13 && (h & (1u << k)); }
 uint32_t Bit(int r) { return r >= 0 && r < 13 ? 1u << r : 0; }
 
 // Number of cards of h ranking at or above k.
-int AuDessus(const TablesSolveur& T, uint32_t h, int k) { return k < 0 ? T.NbCartes(h) : T.NbCartes(h & T.MasqueHaut(k)); }
+int AuDessus(const TablesSolveur& T, uint32_t h, int k) {
+  return k < 0 ? T.NbCartes(h) : T.NbCartes(h & T.MasqueHaut(k));
+}
 
 }  // namespace
 
@@ -99,28 +101,39 @@ int TListeSDM::PoidsEntameSansAtout(const TCoup& m, const TraitsEntame& e) const
       if (!Tient(M, k2)) {
         if (!Tient(Pm, k2) || nP == 1)
           w = ((Tient(Gm, k2) && nG == 1) || (Tient(Dm, k2) && nD == 1)) ? P0 + 50 - c
-              : maxDG < 3                                                 ? P0 + 30 - c
-                                                                          : P0 - c;
+              : maxDG < 3                                                ? P0 + 30 - c
+                                                                         : P0 - c;
         else
           w = (Tient(Dm, k3) && nD >= 2) ? P0 + 30 - c : P0 + 50 - c;
       } else {
         w = P0 + 50 - c;
       }
     } else {
-      if (((Gm | Dm) >> (c + 1)) == 0) w = P0 + 50 - c;
-      else if (Tient(Pm, k2) && Tient(Pm, k4) && Tient(Gm, k3) && maxPM > 2) w = P0 + 60 - c;
-      else if (Pm > (Gm | Dm)) w = P0 + 50 - c;
-      else if (Tient(Gm, k2) && nG >= 2 && Tient(Pm, k3) && nP >= 2) w = P0 + 40 - c;
-      else if (Pm > Dm) w = P0 + 10 - c;
-      else w = P0 - c;
+      if (((Gm | Dm) >> (c + 1)) == 0)
+        w = P0 + 50 - c;
+      else if (Tient(Pm, k2) && Tient(Pm, k4) && Tient(Gm, k3) && maxPM > 2)
+        w = P0 + 60 - c;
+      else if (Pm > (Gm | Dm))
+        w = P0 + 50 - c;
+      else if (Tient(Gm, k2) && nG >= 2 && Tient(Pm, k3) && nP >= 2)
+        w = P0 + 40 - c;
+      else if (Pm > Dm)
+        w = P0 + 10 - c;
+      else
+        w = P0 - c;
     }
   } else if (Pm > (Gm | Dm)) {
     if (nM < 2) {
-      if (nP < 2) w = P0 - c;
-      else if (Tient(Pm, k2) && nP >= 3 && Tient(M, k3)) w = P0 + 55 + c;
-      else if (Tient(M, k2)) w = P0 + 35 + c;
-      else if (Tient(Gm, k2) && Tient(Pm, k3)) w = P0 + 25 + c;
-      else w = P0 + 10 + c;
+      if (nP < 2)
+        w = P0 - c;
+      else if (Tient(Pm, k2) && nP >= 3 && Tient(M, k3))
+        w = P0 + 55 + c;
+      else if (Tient(M, k2))
+        w = P0 + 35 + c;
+      else if (Tient(Gm, k2) && Tient(Pm, k3))
+        w = P0 + 25 + c;
+      else
+        w = P0 + 10 + c;
     } else if ((Tient(Gm, k2) && Tient(Pm, k3)) || Tient(M, k2)) {
       w = P0 + 50 - c;
     } else if (Tient(Pm, k2)) {
@@ -139,24 +152,39 @@ int TListeSDM::PoidsEntameSansAtout(const TCoup& m, const TraitsEntame& e) const
       return true;
     };
     const int haut = Detenteur(d, R);
-    if (tous(camp, {11, 10, 9, 8}) && maxPM > 3) w = P0 + 80 - c;
-    else if (tous(camp, {10, 9, 8, 7}) && maxPM > 3) w = P0 + 80 - c;
-    else if (tous(Pm, {11, 9, 8}) && Tient(Gm, 10)) w = P0 + 60 - c;
-    else if (tous(Pm, {11, 9}) && tous(Gm, {12, 10}) && nP > 2) w = P0 + 80 - c;
-    else if (tous(Pm, {11, 9}) && Tient(Gm, 10) && nP > 3) w = P0 + 80 - c;
-    else if (tous(camp, {11, 10, 9}) && maxPM > 2) w = P0 + 60 - c;
-    else if (tous(camp, {10, 9, 8}) && maxPM > 2) w = tous(adverses, {12, 11}) ? P0 + 30 - c : P0 + 70 - c;
+    if (tous(camp, {11, 10, 9, 8}) && maxPM > 3)
+      w = P0 + 80 - c;
+    else if (tous(camp, {10, 9, 8, 7}) && maxPM > 3)
+      w = P0 + 80 - c;
+    else if (tous(Pm, {11, 9, 8}) && Tient(Gm, 10))
+      w = P0 + 60 - c;
+    else if (tous(Pm, {11, 9}) && tous(Gm, {12, 10}) && nP > 2)
+      w = P0 + 80 - c;
+    else if (tous(Pm, {11, 9}) && Tient(Gm, 10) && nP > 3)
+      w = P0 + 80 - c;
+    else if (tous(camp, {11, 10, 9}) && maxPM > 2)
+      w = P0 + 60 - c;
+    else if (tous(camp, {10, 9, 8}) && maxPM > 2)
+      w = tous(adverses, {12, 11}) ? P0 + 30 - c : P0 + 70 - c;
     else if (((Tient(M, k2) && nM > 1) || (Tient(Pm, k2) && nP > 1)) &&
              ((haut == G && nG == 1) || (haut == D && nD == 1)))
       w = P0 + 50 - c;
-    else if (m.Sequence == 1) w = P0 + 30 + 2 * nM - c;
-    else if (((Tient(M, k2) && Tient(Pm, k3)) || (Tient(M, k3) && Tient(Pm, k2))) && maxPM > 1) w = P0 + 40 - c;
-    else if (Tient(Pm, k2) && Tient(Gm, k1)) w = nP < 2 ? P0 + 10 - c : P0 + 30 - c;
-    else if (Tient(M, k2) && Tient(Pm, k3) && nP >= 2 && Tient(Gm, k1)) w = P0 + 30 - c;
-    else if (maxDG + 1 < maxPM) w = P0 + 20 - c;
-    else if (Tient(M, k2) && Tient(Dm, k1) && Tient(Dm, k3) && nM >= 2) w = P0 - 35 - c;
-    else if (maxPM < maxDG) w = P0 - 20 - c;
-    else w = P0 - c;
+    else if (m.Sequence == 1)
+      w = P0 + 30 + 2 * nM - c;
+    else if (((Tient(M, k2) && Tient(Pm, k3)) || (Tient(M, k3) && Tient(Pm, k2))) && maxPM > 1)
+      w = P0 + 40 - c;
+    else if (Tient(Pm, k2) && Tient(Gm, k1))
+      w = nP < 2 ? P0 + 10 - c : P0 + 30 - c;
+    else if (Tient(M, k2) && Tient(Pm, k3) && nP >= 2 && Tient(Gm, k1))
+      w = P0 + 30 - c;
+    else if (maxDG + 1 < maxPM)
+      w = P0 + 20 - c;
+    else if (Tient(M, k2) && Tient(Dm, k1) && Tient(Dm, k3) && nM >= 2)
+      w = P0 - 35 - c;
+    else if (maxPM < maxDG)
+      w = P0 - 20 - c;
+    else
+      w = P0 - c;
   }
   if (HistoriqueEntame[e.Historique + static_cast<size_t>(c) * PasRangHistorique] == Cle) w += 80;
   return w;
@@ -320,9 +348,12 @@ int TListeSDM::PoidsSuiteSansAtout(const TCoup& m, int position, TraitsPli& t) c
     const uint32_t h = Mains[J][d];
     const int L = 64 * T_.NbCartes(h);
     int w;
-    if (b == T_.PlusBasse(h)) w = 500 - c + L;
-    else if (c == T_.PlusHaute(h) && b == c) w = 400 - c + L;
-    else w = position == 4 ? c - 200 : -200 - c;
+    if (b == T_.PlusBasse(h))
+      w = 500 - c + L;
+    else if (c == T_.PlusHaute(h) && b == c)
+      w = 400 - c + L;
+    else
+      w = position == 4 ? c - 200 : -200 - c;
     const bool tueur = CoupTueurCouleur[Profondeur] == d && CoupTueurRang[Profondeur] == c;
     return w + (position > 2 && tueur ? 200 : 0);
   }

@@ -122,8 +122,7 @@ void TListeSDM::Cherche(TNoeud* N) {
   }
 
   // Step 5. Store what was proved about a searched trick start.
-  if (PositionPli == 0 && !N->Decide && Profondeur > 2 && Profondeur < ProfondeurMax &&
-      Options.TableTransposition)
+  if (PositionPli == 0 && !N->Decide && Profondeur > 2 && Profondeur < ProfondeurMax && Options.TableTransposition)
     StockeTT(N);
 
   // Step 6. Back the value up to the parent.
@@ -165,8 +164,7 @@ void TListeSDM::JouePremierCoup(TNoeud* N, int p) {
 }
 
 inline TNoeud* TListeSDM::CreeFils(TNoeud* N, int p) {
-  if ((++NoeudsCrees & 0x3FFF) == 0 && Annule && Annule->load(std::memory_order_relaxed))
-    throw ArretRecherche::Annule;
+  if ((++NoeudsCrees & 0x3FFF) == 0 && Annule && Annule->load(std::memory_order_relaxed)) throw ArretRecherche::Annule;
   assert(NbNoeuds < static_cast<int>(Noeuds.size()));
   TNoeud* C = &Noeuds[NbNoeuds++];
   // The small fields of a fresh node in two wide stores, then its own.
@@ -257,10 +255,14 @@ int TListeSDM::CalculeGagnant(int& ply) const {
   }
   ply = (r <= 1 && (f == 1 || r == 1)) ? 0 : w;
   switch (w & 3) {
-    case 0: return Joueur;
-    case 1: return Suivant[Joueur];
-    case 2: return Partenaire[Joueur];
-    default: return Precedent[Joueur];
+    case 0:
+      return Joueur;
+    case 1:
+      return Suivant[Joueur];
+    case 2:
+      return Partenaire[Joueur];
+    default:
+      return Precedent[Joueur];
   }
 }
 

@@ -37,11 +37,11 @@ namespace tirvalde {
 // One deal or ending as handed to a solver.  The cards already played to the
 // current trick (in playing order, from Entameur) are not in Mains.
 struct TdonneDM {
-  uint8_t Denomination = SansAtout;          // 1..4 suits, 5 no trump
-  uint8_t Entameur = Ouest;                  // player on lead to the current trick
-  int32_t Numero = 0;                        // deal number
-  std::array<uint8_t, 3> CouleursJouees{};   // suits of cards 1..3 of the trick, 0 = none
-  std::array<int8_t, 3> RangsJoues{};        // their ranks
+  uint8_t Denomination = SansAtout;         // 1..4 suits, 5 no trump
+  uint8_t Entameur = Ouest;                 // player on lead to the current trick
+  int32_t Numero = 0;                       // deal number
+  std::array<uint8_t, 3> CouleursJouees{};  // suits of cards 1..3 of the trick, 0 = none
+  std::array<int8_t, 3> RangsJoues{};       // their ranks
   Tjeux Mains;
 };
 
@@ -69,21 +69,21 @@ struct TBornesTT;
 // its highest card.
 struct TCoup {
   int8_t Couleur = 0;
-  int8_t RangHaut = -1;   // the card played; -1 ends the list
-  int8_t RangBas = 0;     // lowest card of the run
-  int8_t Sequence = -1;   // 1 when the run holds more than its top card (ordering)
-  int32_t Poids = 0;      // ordering weight
+  int8_t RangHaut = -1;                 // the card played; -1 ends the list
+  int8_t RangBas = 0;                   // lowest card of the run
+  int8_t Sequence = -1;                 // 1 when the run holds more than its top card (ordering)
+  int32_t Poids = 0;                    // ordering weight
   const TBornesTT* EntreeTT = nullptr;  // stored bounds settling the position after this card, if found
 };
 
 // One node per card on the current path (the root has ply 0).
 struct TNoeud {
-  uint8_t Resultat = 0;       // 1: Entameur's side reaches Cible from here
-  int8_t PlisFaits = 0;       // tricks of Entameur's side in the completed tricks of the path
-  int8_t Joueur = 0;          // player of the card that led here
-  int8_t ProfondeurNoeud = 0; // ply of that card
-  int8_t MainSuivante = 0;    // on lead next (set when the node completes a trick)
-  int8_t RangCarte = 0;       // the card that led here
+  uint8_t Resultat = 0;        // 1: Entameur's side reaches Cible from here
+  int8_t PlisFaits = 0;        // tricks of Entameur's side in the completed tricks of the path
+  int8_t Joueur = 0;           // player of the card that led here
+  int8_t ProfondeurNoeud = 0;  // ply of that card
+  int8_t MainSuivante = 0;     // on lead next (set when the node completes a trick)
+  int8_t RangCarte = 0;        // the card that led here
   int8_t CouleurCarte = 0;
   uint8_t CoupCourant = 0;    // index of the candidate being searched
   uint8_t Coupure = 0;        // the card that led here reached its side's goal
@@ -91,8 +91,8 @@ struct TNoeud {
   uint8_t Tranche = 0;        // settled by a quick-trick cut-off
   int8_t CouleurCoupure = 0;  // the child's card that cut off here (0 = none)
   int8_t RangCoupure = 0;
-  std::array<int8_t, 5> RangsGagnants{};      // [1..4]: lowest rank that mattered, 13 = none
-  std::array<uint16_t, 5> CartesEcartees{};   // [1..4]: cards covered by a searched candidate
+  std::array<int8_t, 5> RangsGagnants{};     // [1..4]: lowest rank that mattered, 13 = none
+  std::array<uint16_t, 5> CartesEcartees{};  // [1..4]: cards covered by a searched candidate
   TNoeud* Pere = nullptr;
   std::array<TCoup, 14> Coups{};  // candidates, ended by RangHaut = -1
 };
@@ -272,7 +272,7 @@ class TListeSDM {
     uint8_t LeveesCouleur = 0, RangCouleur = 14, FinCouleur = 0, Libre = 0;
   };
   std::vector<TEntreeCouleur> TablesCouleur;  // 4 x 8 x 8192 x 4
-  std::vector<uint32_t> EntreesCouleur;                          // entries written this deal
+  std::vector<uint32_t> EntreesCouleur;       // entries written this deal
   // Analysis state: the suit, the player whose side is counted, a card the
   // player before him already led to the trick (-1 = none), the holdings.
   int CouleurAnalyse = 0, MeneurAnalyse = 0, CarteFixee = -1, BorneAnalyse = 0, CibleAnalyse = 0;
@@ -297,8 +297,8 @@ class TListeSDM {
   // rank among the cards out, ends), direct-mapped, the newest answer kept.
   static constexpr int BitsDispositions = 19;
   std::vector<uint64_t> Dispositions;
-  std::vector<TMemoCouleur> MemoCouleur;     // 2^BitsMemoCouleur slots
-  std::vector<uint32_t> CasesMemoCouleur;    // slots filled this deal
+  std::vector<TMemoCouleur> MemoCouleur;   // 2^BitsMemoCouleur slots
+  std::vector<uint32_t> CasesMemoCouleur;  // slots filled this deal
   static size_t CaseMemo(uint32_t cle) { return (cle * 0x9E3779B1u) >> (32 - BitsMemoCouleur); }
   const TMemoCouleur* TrouveMemo(uint32_t cle) const;
   TMemoCouleur* InsereMemo(uint32_t cle);
@@ -342,8 +342,8 @@ class TListeSDM {
   void StockeTT(TNoeud* N);
   void ChercheTT(TNoeud* N);
   bool ConsulteTT(TNoeud* N, const TBornesTT* B);
-  const TBornesTT* TrouveBornes(int L, int faits, uint64_t cle, const std::array<std::array<uint32_t, 14>, 5>& restantes,
-                                int t) const;
+  const TBornesTT* TrouveBornes(int L, int faits, uint64_t cle,
+                                const std::array<std::array<uint32_t, 14>, 5>& restantes, int t) const;
   int ResultatTTCoup(TCoup& m);
   int RangsRelatifsTT(const TNoeud* N, int s) const;
   template <typename T>
@@ -364,11 +364,11 @@ class TListeSDM {
   uint32_t PlisCamp = 0;
   int Profondeur = 0, PositionPli = 0, Pli = 0, Joueur = 0, CouleurCoup = 0;
   uint64_t Cle = 0;
-  std::array<int32_t, 53> ValeurCarte{};   // [ply 1..52]: rank, +16 suit led, +32 trump; read only up to the current ply
-  std::array<int32_t, 53> RangBasJoue{};   // [ply]: lowest card of the run played
-  std::array<int32_t, 53> CouleurJouee{};  // [ply]: suit played
-  std::array<int32_t, 14> CouleurEntamee{};   // [trick 1..13]
-  std::array<int32_t, 49> CoupTueurCouleur{}; // [ply 0..48]
+  std::array<int32_t, 53> ValeurCarte{};  // [ply 1..52]: rank, +16 suit led, +32 trump; read only up to the current ply
+  std::array<int32_t, 53> RangBasJoue{};  // [ply]: lowest card of the run played
+  std::array<int32_t, 53> CouleurJouee{};      // [ply]: suit played
+  std::array<int32_t, 14> CouleurEntamee{};    // [trick 1..13]
+  std::array<int32_t, 49> CoupTueurCouleur{};  // [ply 0..48]
   std::array<int32_t, 49> CoupTueurRang{};
 
   // A node as CreeFils starts it: nothing settled, no rank mattered yet.

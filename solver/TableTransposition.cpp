@@ -133,7 +133,7 @@ void TListeSDM::ChercheTT(TNoeud* N) {
 // won `faits` tricks, `cle` and `restantes` describing the cards) that settle
 // it for the current target, or nullptr.
 const TBornesTT* TListeSDM::TrouveBornes(int L, int faits, uint64_t cle,
-                                        const std::array<std::array<uint32_t, 14>, 5>& restantes, int t) const {
+                                         const std::array<std::array<uint32_t, 14>, 5>& restantes, int t) const {
   const TPositionTT* e = TrouvePositionTT(L, t, cle);
   if (!e) return nullptr;
   std::array<uint32_t, 5> motifs{};
@@ -166,7 +166,8 @@ bool TListeSDM::ConsulteTT(TNoeud* N, const TBornesTT* B) {
   else
     return false;
   N->Decide = 1;
-  for (int s = 1; s <= 4; ++s) N->RangsGagnants[s] = static_cast<int8_t>(T_.NiemeCarte(B->RangsRelatifs[s - 1], Restantes[s][Pli]));
+  for (int s = 1; s <= 4; ++s)
+    N->RangsGagnants[s] = static_cast<int8_t>(T_.NiemeCarte(B->RangsRelatifs[s - 1], Restantes[s][Pli]));
   CoupTueurCouleur[Profondeur + 1] = B->CouleurMeilleure;
   CoupTueurRang[Profondeur + 1] = B->CouleurMeilleure ? B->RangMeilleur : -1;
   return true;

@@ -53,7 +53,7 @@ static_assert(sizeof(TFeuilleTT) == 24);
 // Aligned so that no bucket straddles two cache lines.
 struct alignas(32) TPositionTT {
   uint64_t Cle = 0;
-  TMotifTT* Tete = nullptr;       // pattern list of spades
+  TMotifTT* Tete = nullptr;         // pattern list of spades
   TPositionTT* Suivante = nullptr;  // next position of the same bucket
   uint8_t Meneur = 0;
   uint8_t Pli = 0;

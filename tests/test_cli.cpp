@@ -1,7 +1,6 @@
 // The command line of `deal` and `study`: results, exit statuses and the
 // messages that name the bad input.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <array>
@@ -43,17 +42,18 @@ TEST_P(CliMauvaiseEntree, ExitTwoNamingTheText) {
   EXPECT_NE(s.Texte.find(GetParam().Cite), std::string::npos) << s.Texte;
   EXPECT_EQ(std::count(s.Texte.begin(), s.Texte.end(), '\n'), 1) << s.Texte;
 }
-INSTANTIATE_TEST_SUITE_P(
-    Cas, CliMauvaiseEntree,
-    testing::Values(CasMauvais{"--frobnicate", "--frobnicate"}, CasMauvais{"--deals 0", "0"},
-                    CasMauvais{"--deals 10000001", "10000001"}, CasMauvais{"--deals dix", "dix"},
-                    CasMauvais{"--declarer X", "X"}, CasMauvais{"--strain Z", "Z"},
-                    CasMauvais{"--hcp S=15-", "15-"}, CasMauvais{"--hcp Q=15-17", "Q"},
-                    CasMauvais{"--length S.X=5-13", "S.X"}, CasMauvais{"--length S=5", "S"},
-                    CasMauvais{"--aces N=0-5", "0-5"}, CasMauvais{"--suit-points N.S=4-11", "4-11"},
-                    CasMauvais{"--shape 17", "17"}, CasMauvais{"--shape 'Hand 7777'", "Hand 7777"},
-                    CasMauvais{"--lang de", "de"}, CasMauvais{"--constraints /nonexistent/c.txt", "/nonexistent/c.txt"},
-                    CasMauvais{"--hcp S=25 --hcp N=16", "inconsistent"}, CasMauvais{"--hcp S=18-17", "inconsistent"}));
+INSTANTIATE_TEST_SUITE_P(Cas, CliMauvaiseEntree,
+                         testing::Values(CasMauvais{"--frobnicate", "--frobnicate"}, CasMauvais{"--deals 0", "0"},
+                                         CasMauvais{"--deals 10000001", "10000001"}, CasMauvais{"--deals dix", "dix"},
+                                         CasMauvais{"--declarer X", "X"}, CasMauvais{"--strain Z", "Z"},
+                                         CasMauvais{"--hcp S=15-", "15-"}, CasMauvais{"--hcp Q=15-17", "Q"},
+                                         CasMauvais{"--length S.X=5-13", "S.X"}, CasMauvais{"--length S=5", "S"},
+                                         CasMauvais{"--aces N=0-5", "0-5"},
+                                         CasMauvais{"--suit-points N.S=4-11", "4-11"}, CasMauvais{"--shape 17", "17"},
+                                         CasMauvais{"--shape 'Hand 7777'", "Hand 7777"}, CasMauvais{"--lang de", "de"},
+                                         CasMauvais{"--constraints /nonexistent/c.txt", "/nonexistent/c.txt"},
+                                         CasMauvais{"--hcp S=25 --hcp N=16", "inconsistent"},
+                                         CasMauvais{"--hcp S=18-17", "inconsistent"}));
 
 TEST(Cli, InconsistentInFrench) {
   const Sortie s = Lance("deal --lang fr --length S.S=7 --length N.S=7");
@@ -62,7 +62,8 @@ TEST(Cli, InconsistentInFrench) {
 }
 
 TEST(Cli, SeededDealIsReproducibleAndListed) {
-  const std::string arguments = "deal --deals 50 --seed 42 --threads 2 --hcp S=15-17 --shape 'Balanced hand [4432 + 4333 + 5332]' --list";
+  const std::string arguments =
+      "deal --deals 50 --seed 42 --threads 2 --hcp S=15-17 --shape 'Balanced hand [4432 + 4333 + 5332]' --list";
   const Sortie a = Lance(arguments), b = Lance(arguments);
   ASSERT_EQ(a.Statut, 0) << a.Texte;
   const auto sansTemps = [](std::string texte) { return texte.substr(texte.find("North")); };

@@ -24,35 +24,56 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasCoherent{"defaults", [](ModeleContraintes&) {}, true},
         CasCoherent{"min points 25 + 16", [](ModeleContraintes& m) { m.PHMin[Sud] = 25, m.PHMin[Nord] = 16; }, false},
-        CasCoherent{"max points 4 x 10", [](ModeleContraintes& m) { for (int p = 1; p <= 4; ++p) m.PHMax[p] = 10; }, true},
+        CasCoherent{"max points 4 x 10",
+                    [](ModeleContraintes& m) {
+                      for (int p = 1; p <= 4; ++p) m.PHMax[p] = 10;
+                    },
+                    true},
         CasCoherent{"max points 9,10,10,10",
                     [](ModeleContraintes& m) { m.PHMax[1] = 9, m.PHMax[2] = m.PHMax[3] = m.PHMax[4] = 10; }, false},
-        CasCoherent{"16 spades", [](ModeleContraintes& m) { for (int p = 1; p <= 4; ++p) m.LongMin[p][Pique] = 4; }, false},
-        CasCoherent{"hand of 14 cards",
-                    [](ModeleContraintes& m) { for (int s = 1; s <= 4; ++s) m.LongMin[Sud][s] = 4; }, false},
-        CasCoherent{"hand of 12 at most",
-                    [](ModeleContraintes& m) { for (int s = 1; s <= 4; ++s) m.LongMax[Ouest][s] = 3; }, false},
-        CasCoherent{"suit points above the hand's maximum",
-                    [](ModeleContraintes& m) { m.Grille2Min[Sud][Pique] = 7, m.Grille2Min[Sud][Coeur] = 6, m.PHMax[Sud] = 12; },
+        CasCoherent{"16 spades",
+                    [](ModeleContraintes& m) {
+                      for (int p = 1; p <= 4; ++p) m.LongMin[p][Pique] = 4;
+                    },
                     false},
-        CasCoherent{"suit points fit the hand",
-                    [](ModeleContraintes& m) { m.Grille2Min[Sud][Pique] = 7, m.Grille2Min[Sud][Coeur] = 5, m.PHMax[Sud] = 12; },
-                    true},
+        CasCoherent{"hand of 14 cards",
+                    [](ModeleContraintes& m) {
+                      for (int s = 1; s <= 4; ++s) m.LongMin[Sud][s] = 4;
+                    },
+                    false},
+        CasCoherent{"hand of 12 at most",
+                    [](ModeleContraintes& m) {
+                      for (int s = 1; s <= 4; ++s) m.LongMax[Ouest][s] = 3;
+                    },
+                    false},
+        CasCoherent{
+            "suit points above the hand's maximum",
+            [](ModeleContraintes& m) { m.Grille2Min[Sud][Pique] = 7, m.Grille2Min[Sud][Coeur] = 6, m.PHMax[Sud] = 12; },
+            false},
+        CasCoherent{
+            "suit points fit the hand",
+            [](ModeleContraintes& m) { m.Grille2Min[Sud][Pique] = 7, m.Grille2Min[Sud][Coeur] = 5, m.PHMax[Sud] = 12; },
+            true},
         CasCoherent{"suit maxima below the hand's minimum",
                     [](ModeleContraintes& m) {
                       for (int s = 1; s <= 4; ++s) m.Grille2Max[Est][s] = 3;
                       m.PHMin[Est] = 13;
                     },
                     false},
-        CasCoherent{"11 points in one suit", [](ModeleContraintes& m) { m.Grille2Min[Sud][Pique] = 6, m.Grille2Min[Nord][Pique] = 5; }, false},
-        CasCoherent{"length min above max", [](ModeleContraintes& m) { m.LongMin[Nord][Coeur] = 6, m.LongMax[Nord][Coeur] = 5; }, false},
-        CasCoherent{"points with length min above max", [](ModeleContraintes& m) { m.PHLMin[Nord] = 20, m.PHLMax[Nord] = 19; }, false},
+        CasCoherent{"11 points in one suit",
+                    [](ModeleContraintes& m) { m.Grille2Min[Sud][Pique] = 6, m.Grille2Min[Nord][Pique] = 5; }, false},
+        CasCoherent{"length min above max",
+                    [](ModeleContraintes& m) { m.LongMin[Nord][Coeur] = 6, m.LongMax[Nord][Coeur] = 5; }, false},
+        CasCoherent{"points with length min above max",
+                    [](ModeleContraintes& m) { m.PHLMin[Nord] = 20, m.PHLMax[Nord] = 19; }, false},
         CasCoherent{"aces min above max", [](ModeleContraintes& m) { m.AsMin[Ouest] = 3, m.AsMax[Ouest] = 2; }, false},
-        CasCoherent{"tricks min above max", [](ModeleContraintes& m) { m.LeveesMin[Est] = 9, m.LeveesMax[Est] = 8; }, false},
+        CasCoherent{"tricks min above max", [](ModeleContraintes& m) { m.LeveesMin[Est] = 9, m.LeveesMax[Est] = 8; },
+                    false},
         CasCoherent{"points min above max", [](ModeleContraintes& m) { m.PHMin[Sud] = 18, m.PHMax[Sud] = 17; }, false}),
     [](const auto& info) {
       std::string nom = info.param.Nom;
-      for (auto& c : nom) if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      for (auto& c : nom)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
       return nom;
     });
 
@@ -109,10 +130,16 @@ TEST(Lecture, SettingsAndErrors) {
   EXPECT_FALSE(AppliqueReglage(m, "shape", "11"));
   EXPECT_EQ(FormeCochee(m), 11);
 
-  for (const auto& [genre, valeur, cite] : std::vector<std::tuple<const char*, const char*, const char*>>{
-           {"hcp", "X=1-3", "X"}, {"length", "S.X=1-3", "S.X"}, {"length", "S=1-3", "S"},
-           {"hcp", "S=1-40", "1-40"}, {"aces", "N=5", "5"}, {"tricks", "S=a-b", "a-b"},
-           {"shape", "17", "17"}, {"colour", "S=1", "colour"}, {"pcs", "S15", "S15"}}) {
+  for (const auto& [genre, valeur, cite] :
+       std::vector<std::tuple<const char*, const char*, const char*>>{{"hcp", "X=1-3", "X"},
+                                                                      {"length", "S.X=1-3", "S.X"},
+                                                                      {"length", "S=1-3", "S"},
+                                                                      {"hcp", "S=1-40", "1-40"},
+                                                                      {"aces", "N=5", "5"},
+                                                                      {"tricks", "S=a-b", "a-b"},
+                                                                      {"shape", "17", "17"},
+                                                                      {"colour", "S=1", "colour"},
+                                                                      {"pcs", "S15", "S15"}}) {
     const auto erreur = AppliqueReglage(m, genre, valeur);
     ASSERT_TRUE(erreur) << genre << " " << valeur;
     EXPECT_NE(erreur->find(cite), std::string::npos) << *erreur;

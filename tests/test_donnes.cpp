@@ -27,9 +27,7 @@ uint64_t InverseXorGauche(uint64_t y, int k) {
   for (int i = 0; i < 64 / k + 1; ++i) x = y ^ (x << k);
   return x;
 }
-uint64_t EtatPrecedent(uint64_t x) {
-  return InverseXorGauche(InverseXorDroite(InverseXorGauche(x, 17), 7), 13);
-}
+uint64_t EtatPrecedent(uint64_t x) { return InverseXorGauche(InverseXorDroite(InverseXorGauche(x, 17), 7), 13); }
 
 // A deal where only South's hand matters: "spades.hearts.diamonds.clubs".
 Tjeux MainSud(std::string_view main) {
@@ -37,8 +35,10 @@ Tjeux MainSud(std::string_view main) {
   Tjeux jeu;
   int s = Pique;
   for (char c : main) {
-    if (c == '.') --s;
-    else jeu(Sud, s) |= static_cast<uint16_t>(1u << Rangs.find(c));
+    if (c == '.')
+      --s;
+    else
+      jeu(Sud, s) |= static_cast<uint16_t>(1u << Rangs.find(c));
   }
   return jeu;
 }
@@ -124,30 +124,29 @@ TEST_P(FormeTest, EachEntry) {
   EXPECT_TRUE(FormeValide(-1, GetParam().Longueurs));
 }
 constexpr uint32_t Bit(int e) { return 1u << e; }
-INSTANTIATE_TEST_SUITE_P(
-    Formes, FormeTest,
-    testing::Values(
-        // 4-3-3-3 with four spades
-        CasForme{{0, 3, 3, 3, 4}, Bit(0) | Bit(4) | Bit(15)},
-        // 4-4-3-2, spades and hearts 4-4
-        CasForme{{0, 2, 3, 4, 4}, Bit(0) | Bit(1) | Bit(4) | Bit(16)},
-        // 5-3-3-2 with five spades
-        CasForme{{0, 3, 2, 3, 5}, Bit(0) | Bit(1) | Bit(2) | Bit(3) | Bit(4) | Bit(9) | Bit(15)},
-        // 5-3-3-2 with five clubs
-        CasForme{{0, 5, 3, 3, 2}, Bit(0) | Bit(1) | Bit(2) | Bit(4) | Bit(14)},
-        // 6-3-2-2 six spades
-        CasForme{{0, 2, 2, 3, 6}, Bit(0) | Bit(5) | Bit(6) | Bit(15)},
-        // 5-5-2-1 hearts and spades (the balanced entry relies on the
-        // narrowed lengths to refuse the singleton)
-        CasForme{{0, 1, 2, 5, 5}, Bit(0) | Bit(1) | Bit(3) | Bit(7) | Bit(11) | Bit(16)},
-        // 5-5-3-0
-        CasForme{{0, 0, 3, 5, 5}, Bit(0) | Bit(8) | Bit(11) | Bit(16)},
-        // 5-4-2-2: not a 55, and two doubletons are not balanced
-        CasForme{{0, 2, 2, 4, 5}, Bit(0) | Bit(9) | Bit(10) | Bit(15)},
-        // 6-4-3-0 diamonds and clubs
-        CasForme{{0, 4, 6, 3, 0}, Bit(0) | Bit(4) | Bit(8) | Bit(12) | Bit(14)},
-        // 6-5-1-1
-        CasForme{{0, 1, 1, 6, 5}, Bit(0) | Bit(4) | Bit(5) | Bit(9) | Bit(13) | Bit(14)}));
+INSTANTIATE_TEST_SUITE_P(Formes, FormeTest,
+                         testing::Values(
+                             // 4-3-3-3 with four spades
+                             CasForme{{0, 3, 3, 3, 4}, Bit(0) | Bit(4) | Bit(15)},
+                             // 4-4-3-2, spades and hearts 4-4
+                             CasForme{{0, 2, 3, 4, 4}, Bit(0) | Bit(1) | Bit(4) | Bit(16)},
+                             // 5-3-3-2 with five spades
+                             CasForme{{0, 3, 2, 3, 5}, Bit(0) | Bit(1) | Bit(2) | Bit(3) | Bit(4) | Bit(9) | Bit(15)},
+                             // 5-3-3-2 with five clubs
+                             CasForme{{0, 5, 3, 3, 2}, Bit(0) | Bit(1) | Bit(2) | Bit(4) | Bit(14)},
+                             // 6-3-2-2 six spades
+                             CasForme{{0, 2, 2, 3, 6}, Bit(0) | Bit(5) | Bit(6) | Bit(15)},
+                             // 5-5-2-1 hearts and spades (the balanced entry relies on the
+                             // narrowed lengths to refuse the singleton)
+                             CasForme{{0, 1, 2, 5, 5}, Bit(0) | Bit(1) | Bit(3) | Bit(7) | Bit(11) | Bit(16)},
+                             // 5-5-3-0
+                             CasForme{{0, 0, 3, 5, 5}, Bit(0) | Bit(8) | Bit(11) | Bit(16)},
+                             // 5-4-2-2: not a 55, and two doubletons are not balanced
+                             CasForme{{0, 2, 2, 4, 5}, Bit(0) | Bit(9) | Bit(10) | Bit(15)},
+                             // 6-4-3-0 diamonds and clubs
+                             CasForme{{0, 4, 6, 3, 0}, Bit(0) | Bit(4) | Bit(8) | Bit(12) | Bit(14)},
+                             // 6-5-1-1
+                             CasForme{{0, 1, 1, 6, 5}, Bit(0) | Bit(4) | Bit(5) | Bit(9) | Bit(13) | Bit(14)}));
 
 TEST(Dealer, TestOrderFromTheDeclarer) {
   // Only North is constrained: every player tested before North passes every
@@ -155,7 +154,8 @@ TEST(Dealer, TestOrderFromTheDeclarer) {
   ModeleContraintes modele = ModeleContraintes::Neutre();
   modele.LongMin[Nord][Pique] = 5;
   modele.CalculeDrapeaux();
-  for (const auto& [declarant, avant] : std::map<int, std::vector<int>>{{Sud, {Sud, Ouest}}, {Est, {Est, Sud, Ouest}}}) {
+  for (const auto& [declarant, avant] :
+       std::map<int, std::vector<int>>{{Sud, {Sud, Ouest}}, {Est, {Est, Sud, Ouest}}}) {
     const StockDonnes stock = Compose(modele, 300, 1, 99, declarant);
     EXPECT_GT(stock.NbEssais, 300u);
     for (int p = 1; p <= 4; ++p) {
@@ -238,8 +238,8 @@ TEST(Dealer, PatternFrequenciesAndMeanPoints) {
     ++motifs[std::to_string(l[0]) + std::to_string(l[1]) + std::to_string(l[2]) + std::to_string(l[3])];
     points += stock.PointsH[d][Sud];
   }
-  for (const auto& [motif, p] : std::map<std::string, double>{
-           {"4432", 0.2155}, {"5332", 0.1552}, {"5431", 0.1293}, {"4333", 0.1054}}) {
+  for (const auto& [motif, p] :
+       std::map<std::string, double>{{"4432", 0.2155}, {"5332", 0.1552}, {"5431", 0.1293}, {"4333", 0.1054}}) {
     const double erreurType = std::sqrt(p * (1 - p) / n);
     EXPECT_NEAR(motifs[motif] / static_cast<double>(n), p, 4 * erreurType) << motif;
   }

@@ -39,13 +39,12 @@ class ValeurLeveesTest : public testing::TestWithParam<CasLevees> {};
 TEST_P(ValeurLeveesTest, PlayingTrickValue) {
   EXPECT_EQ(ValeurLevees(Masque(GetParam().Cartes)), GetParam().Centiemes) << GetParam().Cartes;
 }
-INSTANTIATE_TEST_SUITE_P(
-    Table, ValeurLeveesTest,
-    testing::Values(CasLevees{"A", 10}, CasLevees{"A2", 0}, CasLevees{"A32", 0}, CasLevees{"K", 0},
-                    CasLevees{"AK", 200}, CasLevees{"AKQ32", 450}, CasLevees{"AK32", 200},
-                    CasLevees{"QT98", 50}, CasLevees{"765432", 250},
-                    // ten cards and more use the table of eight
-                    CasLevees{"AKQJT98765", 800}, CasLevees{"T98765432", 450}, CasLevees{"", 0}));
+INSTANTIATE_TEST_SUITE_P(Table, ValeurLeveesTest,
+                         testing::Values(CasLevees{"A", 10}, CasLevees{"A2", 0}, CasLevees{"A32", 0}, CasLevees{"K", 0},
+                                         CasLevees{"AK", 200}, CasLevees{"AKQ32", 450}, CasLevees{"AK32", 200},
+                                         CasLevees{"QT98", 50}, CasLevees{"765432", 250},
+                                         // ten cards and more use the table of eight
+                                         CasLevees{"AKQJT98765", 800}, CasLevees{"T98765432", 450}, CasLevees{"", 0}));
 
 TEST(Tables, RoundingHalvesToEven) {
   EXPECT_EQ(ArrondiCentiemes(750), 8);
@@ -124,8 +123,8 @@ TEST(NotationPbn, RoundTripAndErrors) {
   ASSERT_TRUE(std::holds_alternative<Tjeux>(depuisNord));
   EXPECT_EQ(std::get<Tjeux>(depuisNord), jeu);
 
-  for (const char* faux : {"S:A97652.T5.3.JT98 K83.KQ432.K64.32 Q.9876.AJ82.Q764",           // three hands
-                           "S:A97652.T5.3.JT9 K83.KQ432.K64.32 Q.9876.AJ82.Q764 JT4.AJ.QT975.AK5",  // 12 cards
+  for (const char* faux : {"S:A97652.T5.3.JT98 K83.KQ432.K64.32 Q.9876.AJ82.Q764",                   // three hands
+                           "S:A97652.T5.3.JT9 K83.KQ432.K64.32 Q.9876.AJ82.Q764 JT4.AJ.QT975.AK5",   // 12 cards
                            "S:A97652.T5.3.JT98 K83.KQ432.K64.32 Q.9876.AJ82.Q764 JT4.AJ.QT975.AK2",  // card twice
                            "S:A97652.T5.3.JT9X K83.KQ432.K64.32 Q.9876.AJ82.Q764 JT4.AJ.QT975.AK5",  // bad char
                            "X:A97652.T5.3.JT98 K83.KQ432.K64.32 Q.9876.AJ82.Q764 JT4.AJ.QT975.AK5", ""}) {

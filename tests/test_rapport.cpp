@@ -51,8 +51,9 @@ TEST(Rapport, WarningsWhenOpponentsAreConstrained) {
   ouest[Ouest] = true;
   const auto mort = RenseigneMemo(StockExemple(), Sud, ouest, "0:00:01", Langue::Anglais);
   ASSERT_EQ(mort.size(), 5u);
-  EXPECT_EQ(mort[3], " The constraints on the hands of the opponents do not allow a correct assessment of the "
-                     "probability of the hand of the Dummy");
+  EXPECT_EQ(mort[3],
+            " The constraints on the hands of the opponents do not allow a correct assessment of the "
+            "probability of the hand of the Dummy");
   EXPECT_EQ(mort[4].substr(0, 5), " Time");
 
   std::array<bool, 5> est{};
@@ -91,8 +92,8 @@ TEST(Listing, LinesOfTheDeals) {
   EXPECT_EQ(AfficheMains(stock, Langue::Anglais), "");  // before any study
   // South: spades AK5, hearts QJT92, diamonds 84, clubs K73; West has the
   // spade void.
-  const Tjeux jeu = std::get<Tjeux>(
-      LitDonnePbn("S:AK5.QJT92.84.K73 .AK8765.AKQJ.AQ2 QJT98.43.T9763.J 76432..52.T98654"));
+  const Tjeux jeu =
+      std::get<Tjeux>(LitDonnePbn("S:AK5.QJT92.84.K73 .AK8765.AKQJ.AQ2 QJT98.43.T9763.J 76432..52.T98654"));
   stock.Donnes = {Tjeux{}, jeu};
   stock.PointsH = {{}, {0, 13, 23, 4, 0}};
   stock.PointsHL = {{}, {0, 14, 25, 5, 2}};
@@ -106,8 +107,9 @@ TEST(Listing, LinesOfTheDeals) {
   EXPECT_EQ(entete, "   " + std::string(15, ' ') + "South" + std::string(15, ' ') + "West" + std::string(15, ' ') +
                         "North" + std::string(15, ' ') + "East");
   EXPECT_EQ(vide, "");
-  EXPECT_EQ(ligne, "         1  K73.84.QJT92.AK5 [13][14] AQ2.AKQJ.AK8765. [23][25] J.T9763.43.QJT98 [ 4][ 5] "
-                   "T98654.52..76432 [ 0][ 2] ");
+  EXPECT_EQ(ligne,
+            "         1  K73.84.QJT92.AK5 [13][14] AQ2.AKQJ.AK8765. [23][25] J.T9763.43.QJT98 [ 4][ 5] "
+            "T98654.52..76432 [ 0][ 2] ");
   EXPECT_EQ(en.substr(en.size() - 8), "   \n   \n");
   const std::string fr = AfficheMains(stock, Langue::Francais);
   EXPECT_NE(fr.find("R73.84.DVX92.AR5"), std::string::npos);
@@ -146,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 3NT, every deal 9 tricks: one green bar centred
         CasHistogramme{{0, 0, 0, 0, 0, 0, 0, 0, 0, 200, 0, 0, 0, 0}, 5, 500, 100, 200, {true}, "100"},
         // 4S with 7..10 tricks: red, red, red, green; even count of bars
-        CasHistogramme{{0, 0, 0, 0, 0, 0, 0, 10, 20, 30, 40, 0, 0, 0}, 4, 800, 100, 200, {false, false, false, true}, "40"},
+        CasHistogramme{
+            {0, 0, 0, 0, 0, 0, 0, 10, 20, 30, 40, 0, 0, 0}, 4, 800, 100, 200, {false, false, false, true}, "40"},
         // 5C: 11 is the first made count; 10 bars would be odd... three bars here
         CasHistogramme{{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 3, 0, 0}, 1, 600, 100, 200, {false, true}, "37.5"},
         CasHistogramme{{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0}, 2, 700, 100, 200, {false, false, true}, "33.3"}));
@@ -165,8 +168,8 @@ TEST(Histogramme, TitleAndContract) {
 }
 
 TEST(Pbn, ExportFile) {
-  const Tjeux jeu = std::get<Tjeux>(
-      LitDonnePbn("S:A97652.T5.3.JT98 K83.KQ432.K64.32 Q.9876.AJ82.Q764 JT4.AJ.QT975.AK5"));
+  const Tjeux jeu =
+      std::get<Tjeux>(LitDonnePbn("S:A97652.T5.3.JT98 K83.KQ432.K64.32 Q.9876.AJ82.Q764 JT4.AJ.QT975.AK5"));
   std::vector<Tjeux> donnes{Tjeux{}, jeu, jeu};
   std::vector<int8_t> levees{-1, 9, -1};
   OptionsPbn options;

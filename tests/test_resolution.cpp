@@ -23,8 +23,8 @@ bool TestsReduits() {
 }
 
 struct Sauvee {
-  std::string ligne;   // the whole saved line
-  std::string texte;   // the deal
+  std::string ligne;  // the whole saved line
+  std::string texte;  // the deal
   Tjeux jeu;
   std::array<int, 20> levees{};
 };
@@ -174,8 +174,7 @@ struct Sortie {
 
 Sortie Lance(const std::string& arguments) {
   const std::string base = ::testing::TempDir() + "solve_" + std::to_string(::getpid());
-  const std::string commande =
-      std::string(TIRVALDE_CLI) + " " + arguments + " >" + base + ".out 2>" + base + ".err";
+  const std::string commande = std::string(TIRVALDE_CLI) + " " + arguments + " >" + base + ".out 2>" + base + ".err";
   const int r = std::system(commande.c_str());
   auto lit = [](const std::string& f) {
     std::ifstream in(f);
@@ -217,9 +216,7 @@ TEST(CommandeSolve, LigneFausseSignaleeLesAutresResolues) {
   EXPECT_EQ(r.sortie, attendu.str());
 }
 
-TEST(CommandeSolve, OptionFausse) {
-  EXPECT_EQ(Lance("solve --strains X --input /dev/null").statut, 2);
-}
+TEST(CommandeSolve, OptionFausse) { EXPECT_EQ(Lance("solve --strains X --input /dev/null").statut, 2); }
 
 }  // namespace
 }  // namespace tirvalde

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <tuple>
 #include <cstdlib>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "model/NotationPbn.h"
@@ -39,8 +39,10 @@ int GagnantPli(const Partie& p, const std::vector<std::pair<int, int>>& pli, int
   for (int i = 1; i < 4; ++i) {
     q = Suivant[q];
     const auto [s, r] = pli[i];
-    if (s == ws && r > best) best = r, gagnant = q;
-    else if (s != ws && s == p.atout) ws = s, best = r, gagnant = q;
+    if (s == ws && r > best)
+      best = r, gagnant = q;
+    else if (s != ws && s == p.atout)
+      ws = s, best = r, gagnant = q;
   }
   return gagnant;
 }
@@ -163,7 +165,6 @@ INSTANTIATE_TEST_SUITE_P(Fins, SolveurContreMinimax,
                                            CasFins{5, 40}),
                          [](const auto& info) { return std::to_string(info.param.nbPlis) + "Plis"; });
 
-
 // ---------------------------------------------------------------------------
 // Saved results of full deals: 20 results per deal (strains C D H S NT, then
 // declarers S W N E), tricks of the declaring side with the lead on its left.
@@ -256,37 +257,39 @@ TdonneDM Pbn(const char* texte, int denomination, int entameur) {
 std::vector<CasBord> CasDeBord() {
   const uint16_t tout = 0x1FFF;
   // West holds every heart, North every spade, East every diamond, South every club.
-  const Tjeux couleursEntieres = Main({{Ouest, Coeur, tout}, {Nord, Pique, tout}, {Est, Carreau, tout}, {Sud, Trefle, tout}});
+  const Tjeux couleursEntieres =
+      Main({{Ouest, Coeur, tout}, {Nord, Pique, tout}, {Est, Carreau, tout}, {Sud, Trefle, tout}});
   return {
       // West leads his ace of hearts in notrump and keeps the lead: 13 tricks.
       {"Treize", Avec(couleursEntieres, SansAtout, Ouest), 13},
       // Spades are trumps: North ruffs the first heart and draws nothing: 0.
       {"Zero", Avec(couleursEntieres, Pique, Ouest), 0},
       // One trick: West's ace of spades beats North's king; East has a club.
-      {"UnPli", Avec(Main({{Ouest, Pique, 1 << 12}, {Nord, Pique, 1 << 11}, {Est, Trefle, 1}, {Sud, Coeur, 1}}),
-                     SansAtout, Ouest),
+      {"UnPli",
+       Avec(Main({{Ouest, Pique, 1 << 12}, {Nord, Pique, 1 << 11}, {Est, Trefle, 1}, {Sud, Coeur, 1}}), SansAtout,
+            Ouest),
        1},
       // One trick, hearts trumps: South ruffs West's ace of spades.
-      {"UnPliCoupe", Avec(Main({{Ouest, Pique, 1 << 12}, {Nord, Pique, 1 << 11}, {Est, Trefle, 1}, {Sud, Coeur, 1}}),
-                          Coeur, Ouest),
+      {"UnPliCoupe",
+       Avec(Main({{Ouest, Pique, 1 << 12}, {Nord, Pique, 1 << 11}, {Est, Trefle, 1}, {Sud, Coeur, 1}}), Coeur, Ouest),
        0},
       // A hand with a card more than the others.
-      {"MainsInegales", Avec(Main({{Ouest, Pique, 3}, {Nord, Pique, 4}, {Est, Trefle, 1}, {Sud, Coeur, 1}}),
-                             SansAtout, Ouest),
-       -1},
+      {"MainsInegales",
+       Avec(Main({{Ouest, Pique, 3}, {Nord, Pique, 4}, {Est, Trefle, 1}, {Sud, Coeur, 1}}), SansAtout, Ouest), -1},
       // No card at all.
       {"Vide", Avec(Tjeux{}, SansAtout, Ouest), -1},
       // A card played to the trick that is still in a hand.
-      {"CarteJoueeEnMain", Avec(Main({{Ouest, Pique, 1 << 12}, {Nord, Pique, 1 << 11}, {Est, Trefle, 1}, {Sud, Coeur, 1}}),
-                                SansAtout, Ouest, {{Pique, 12}}),
+      {"CarteJoueeEnMain",
+       Avec(Main({{Ouest, Pique, 1 << 12}, {Nord, Pique, 1 << 11}, {Est, Trefle, 1}, {Sud, Coeur, 1}}), SansAtout,
+            Ouest, {{Pique, 12}}),
        -1},
       // A card played to the trick with an impossible rank.
-      {"RangImpossible", Avec(Main({{Nord, Pique, 1 << 11}, {Est, Trefle, 1}, {Sud, Coeur, 1}}), SansAtout, Ouest,
-                              {{Pique, 13}}),
-       -1},
+      {"RangImpossible",
+       Avec(Main({{Nord, Pique, 1 << 11}, {Est, Trefle, 1}, {Sud, Coeur, 1}}), SansAtout, Ouest, {{Pique, 13}}), -1},
       // North showed out of spades while holding one: not a legal trick.
-      {"Renonce", Avec(Main({{Ouest, Carreau, 1}, {Nord, Pique, 1 << 11}, {Est, Trefle, 3 << 3}, {Sud, Coeur, 3}}),
-                       SansAtout, Ouest, {{Pique, 12}, {Trefle, 0}}),
+      {"Renonce",
+       Avec(Main({{Ouest, Carreau, 1}, {Nord, Pique, 1 << 11}, {Est, Trefle, 3 << 3}, {Sud, Coeur, 3}}), SansAtout,
+            Ouest, {{Pique, 12}, {Trefle, 0}}),
        -1},
       {"DenominationImpossible", Avec(couleursEntieres, 6, Ouest), -1},
       // North led the eight of hearts and East followed with the four; South
@@ -294,7 +297,10 @@ std::vector<CasBord> CasDeBord() {
       // is North's: a count after the lead that lets East play his top heart
       // here would give East's side a trick.  North-South take both.
       {"ApresEntameCartesFixees",
-       Avec(Main({{Sud, Pique, 1 << 5}, {Sud, Trefle, 1 << 7}, {Ouest, Pique, (1 << 7) | 1}, {Nord, Coeur, 1 << 12},
+       Avec(Main({{Sud, Pique, 1 << 5},
+                  {Sud, Trefle, 1 << 7},
+                  {Ouest, Pique, (1 << 7) | 1},
+                  {Nord, Coeur, 1 << 12},
                   {Est, Coeur, 1 << 9}}),
             SansAtout, Nord, {{Coeur, 6}, {Coeur, 2}}),
        2},
@@ -303,17 +309,17 @@ std::vector<CasBord> CasDeBord() {
       // Full deals where a count after a lead once took the leader's side's
       // higher cards of the suit led for the opponent's (the leader led low
       // from a holding headed by cards above the opponent's).
-      {"EntameSousHonneurTrefle", Pbn("S:A95.A653.J.AK986 K.KJ8.AK96.QT432 JT8642.T2.5432.J Q73.Q974.QT87.75", Trefle, Nord),
-       6},
-      {"EntameSousHonneurSansAtoutA", Pbn("S:J6.QJ85.K.AK9752 A9742.K764.95.T8 KT853.932.QJT3.3 Q.AT.A87642.QJ64", SansAtout, Nord),
-       8},
-      {"EntameSousHonneurSansAtoutB", Pbn("S:Q865.J95.Q.JT642 KJ32.86.AJ632.KQ A974.KQ4.KT5.873 T.AT732.9874.A95", SansAtout, Nord),
-       5},
-      {"EntameSousHonneurSansAtoutC", Pbn("S:AQ8543.8.954.KQ6 .KT976432.JT87.J 72.AQJ5.AK6.9853 KJT96..Q32.AT742", SansAtout, Ouest),
-       4},
-      {"CarteDejaJouee", Avec(Main({{Ouest, Coeur, tout & ~(1 << 12)}, {Nord, Pique, tout}, {Est, Carreau, tout},
-                                    {Sud, Trefle, tout}}),
-                               SansAtout, Ouest, {{Coeur, 12}}),
+      {"EntameSousHonneurTrefle",
+       Pbn("S:A95.A653.J.AK986 K.KJ8.AK96.QT432 JT8642.T2.5432.J Q73.Q974.QT87.75", Trefle, Nord), 6},
+      {"EntameSousHonneurSansAtoutA",
+       Pbn("S:J6.QJ85.K.AK9752 A9742.K764.95.T8 KT853.932.QJT3.3 Q.AT.A87642.QJ64", SansAtout, Nord), 8},
+      {"EntameSousHonneurSansAtoutB",
+       Pbn("S:Q865.J95.Q.JT642 KJ32.86.AJ632.KQ A974.KQ4.KT5.873 T.AT732.9874.A95", SansAtout, Nord), 5},
+      {"EntameSousHonneurSansAtoutC",
+       Pbn("S:AQ8543.8.954.KQ6 .KT976432.JT87.J 72.AQJ5.AK6.9853 KJT96..Q32.AT742", SansAtout, Ouest), 4},
+      {"CarteDejaJouee",
+       Avec(Main({{Ouest, Coeur, tout & ~(1 << 12)}, {Nord, Pique, tout}, {Est, Carreau, tout}, {Sud, Trefle, tout}}),
+            SansAtout, Ouest, {{Coeur, 12}}),
        0},
   };
 }
@@ -334,8 +340,8 @@ TEST(SolveurBords, UnPliDonneLaCarteDuJoueur) {
   auto solveur = std::make_unique<TListeSDM>();
   TfutursPlis f;
   // North is to play after West's ace of spades; his only card is the king.
-  const TdonneDM d = Avec(Main({{Nord, Pique, 1 << 11}, {Est, Trefle, 1}, {Sud, Coeur, 1}}), SansAtout, Ouest,
-                          {{Pique, 12}});
+  const TdonneDM d =
+      Avec(Main({{Nord, Pique, 1 << 11}, {Est, Trefle, 1}, {Sud, Coeur, 1}}), SansAtout, Ouest, {{Pique, 12}});
   ASSERT_TRUE(solveur->SolveDonne(d, f));
   EXPECT_EQ(f.Joueur, Nord);
   EXPECT_EQ(f.Plis[0], 0);

@@ -53,8 +53,7 @@ QString EcritAide(const DocumentAide& document) {
                       DessineImage(image, taille, Qt::white));
   }
   texte.setHtml(html);
-  const QSizeF zone((LargeurPage - MargeGauche - MargeDroite) * parMm,
-                    (HauteurPage - MargeHaut - MargeBas) * parMm);
+  const QSizeF zone((LargeurPage - MargeGauche - MargeDroite) * parMm, (HauteurPage - MargeHaut - MargeBas) * parMm);
   texte.setPageSize(zone);
   const int pages = texte.pageCount();
 

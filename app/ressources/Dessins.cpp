@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QPainterPath>
 #include <QPolygonF>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -21,8 +20,7 @@ const QColor Contour{0x55, 0x55, 0x55};
 // centred and as large as it fits, so that one drawing serves every size.
 void Ajuste(QPainter& p, QSizeF taille, QSizeF logique) {
   const double echelle = std::min(taille.width() / logique.width(), taille.height() / logique.height());
-  p.translate((taille.width() - echelle * logique.width()) / 2,
-              (taille.height() - echelle * logique.height()) / 2);
+  p.translate((taille.width() - echelle * logique.width()) / 2, (taille.height() - echelle * logique.height()) / 2);
   p.scale(echelle, echelle);
 }
 
@@ -185,8 +183,8 @@ void DessineSemeuse(QPainter& p, QSizeF taille) {
   const QPointF tangente(-std::sin(fin), -std::cos(fin));
   const QPointF radial(std::cos(fin), -std::sin(fin));
   const double largeur = 15, longueur = 20;
-  QPolygonF tete({bout + radial * largeur - tangente * 2, bout + tangente * longueur,
-                  bout - radial * largeur - tangente * 2});
+  QPolygonF tete(
+      {bout + radial * largeur - tangente * 2, bout + tangente * longueur, bout - radial * largeur - tangente * 2});
   p.setPen(Qt::NoPen);
   p.setBrush(vert);
   p.drawPolygon(tete);
@@ -318,10 +316,8 @@ void DessineJoker(QPainter& p, const QRectF& carte) {
   DessineCarte(p, carte);
   // A jester's cap with three points and bells.
   const double cx = carte.center().x(), bas = carte.center().y() + 10;
-  const std::array<QColor, 3> couleurs{QColor(0xD0, 0x10, 0x1A), QColor(0x1E, 0x5A, 0xC8),
-                                      QColor(0x1B, 0x8A, 0x3A)};
-  const std::array<QPointF, 3> pointes{QPointF(cx - 13, bas - 22), QPointF(cx, bas - 30),
-                                       QPointF(cx + 13, bas - 22)};
+  const std::array<QColor, 3> couleurs{QColor(0xD0, 0x10, 0x1A), QColor(0x1E, 0x5A, 0xC8), QColor(0x1B, 0x8A, 0x3A)};
+  const std::array<QPointF, 3> pointes{QPointF(cx - 13, bas - 22), QPointF(cx, bas - 30), QPointF(cx + 13, bas - 22)};
   for (int i = 0; i < 3; ++i) {
     QPainterPath corne;
     corne.moveTo(cx - 9 + 6 * i, bas - 3);
@@ -348,7 +344,11 @@ void DessineJokerMaitre(QPainter& p, QSizeF taille) {
   Ajuste(p, taille, {88, 93});
   const QPointF pivot(44, 96);
   const QRectF carte(-17, -81, 34, 54);  // relative to the pivot, before turning
-  struct Carte { double Angle; void (*Enseigne)(QPainter&, QSizeF); QColor Couleur; };
+  struct Carte {
+    double Angle;
+    void (*Enseigne)(QPainter&, QSizeF);
+    QColor Couleur;
+  };
   const std::array<Carte, 3> as{Carte{-20, DessinePique, Noir}, Carte{-6.5, DessineCoeur, Rouge},
                                 Carte{6.5, DessineTrefle, Noir}};
   for (const Carte& c : as) {

@@ -6,10 +6,9 @@
 
 #include <QColor>
 #include <QImage>
-#include <QSize>
 #include <QPainter>
+#include <QSize>
 #include <QSizeF>
-
 #include <span>
 
 namespace tirvalde::ressources {
@@ -20,7 +19,7 @@ inline const QColor FondImages{0xFF, 0xFF, 0xDC};
 enum class ClasseEcran { SXGA, XGA };
 
 struct ImageProgramme {
-  const char* Fichier;   // file name under Images/<class>/
+  const char* Fichier;  // file name under Images/<class>/
   QSize TailleSXGA;
   QSize TailleXGA;
   // Draws the picture on a painter whose area is `taille` pixels, already

@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QString>
-
 #include <cstdio>
 
 #include "Aide.h"

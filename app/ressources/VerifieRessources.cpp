@@ -32,13 +32,16 @@ class VerifieRessources : public QObject {
   void images_data() {
     QTest::addColumn<QString>("chemin");
     QTest::addColumn<QSize>("taille");
-    struct Attendu { const char* Fichier; QSize SXGA, XGA; };
+    struct Attendu {
+      const char* Fichier;
+      QSize SXGA, XGA;
+    };
     const Attendu attendus[] = {
-        {"Pique.bmp", {84, 84}, {56, 56}},     {"Coeur.bmp", {84, 84}, {56, 56}},
-        {"Carreau.bmp", {84, 84}, {56, 56}},   {"Trefle.bmp", {84, 84}, {56, 56}},
-        {"Francais.bmp", {90, 60}, {63, 42}},  {"Anglais.bmp", {90, 60}, {63, 42}},
-        {"Semeuse.bmp", {56, 56}, {40, 40}},   {"Newton.bmp", {56, 56}, {40, 40}},
-        {"Luke.bmp", {56, 56}, {40, 40}},      {"bouee.bmp", {56, 56}, {40, 40}},
+        {"Pique.bmp", {84, 84}, {56, 56}},       {"Coeur.bmp", {84, 84}, {56, 56}},
+        {"Carreau.bmp", {84, 84}, {56, 56}},     {"Trefle.bmp", {84, 84}, {56, 56}},
+        {"Francais.bmp", {90, 60}, {63, 42}},    {"Anglais.bmp", {90, 60}, {63, 42}},
+        {"Semeuse.bmp", {56, 56}, {40, 40}},     {"Newton.bmp", {56, 56}, {40, 40}},
+        {"Luke.bmp", {56, 56}, {40, 40}},        {"bouee.bmp", {56, 56}, {40, 40}},
         {"jokerMaitre.bmp", {88, 93}, {58, 62}},
     };
     for (const Attendu& a : attendus) {
@@ -60,7 +63,8 @@ class VerifieRessources : public QObject {
     qsizetype dessines = 0;
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x) dessines += image.pixel(x, y) != fond;
-    QVERIFY2(dessines * 10 > qsizetype(image.width()) * image.height(), qPrintable(chemin + QStringLiteral(" is blank")));
+    QVERIFY2(dessines * 10 > qsizetype(image.width()) * image.height(),
+             qPrintable(chemin + QStringLiteral(" is blank")));
   }
 
   void aides_data() {
@@ -88,14 +92,14 @@ class VerifieRessources : public QObject {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("texte");
     using tirvalde::Langue;
-    for (const auto& [langue, source] : {std::pair{Langue::Anglais, "aide_en.html"}, std::pair{Langue::Francais, "aide_fr.html"}}) {
+    for (const auto& [langue, source] :
+         {std::pair{Langue::Anglais, "aide_en.html"}, std::pair{Langue::Francais, "aide_fr.html"}}) {
       const tirvalde::TableLangue& t = tirvalde::RemplitLangue(langue);
-      std::vector<std::string> textes{t.BoutonInitialiser, t.BoutonCalculer, t.BoutonQuitter, t.BoutonAide,
-                                      t.BoutonRetour, t.BoutonAfficherMains, t.BoutonAnnuler,
-                                      t.MessageIncoherence, t.TitreCouleur, t.QuestionCouleur,
-                                      t.TitreDeclarant, t.QuestionDeclarant, t.TitreEchantillon,
-                                      t.QuestionEchantillon, t.TeteListeFormes, t.DonnesGenerees,
-                                      t.AvertissementMort, t.AvertissementConjoint, t.EtudeAnnulee};
+      std::vector<std::string> textes{
+          t.BoutonInitialiser,   t.BoutonCalculer,    t.BoutonQuitter,         t.BoutonAide,          t.BoutonRetour,
+          t.BoutonAfficherMains, t.BoutonAnnuler,     t.MessageIncoherence,    t.TitreCouleur,        t.QuestionCouleur,
+          t.TitreDeclarant,      t.QuestionDeclarant, t.TitreEchantillon,      t.QuestionEchantillon, t.TeteListeFormes,
+          t.DonnesGenerees,      t.AvertissementMort, t.AvertissementConjoint, t.EtudeAnnulee};
       textes.insert(textes.end(), t.FormesSud.begin(), t.FormesSud.end());
       for (const std::string& texte : textes) {
         const QString ligne = QString::fromUtf8(source) + QStringLiteral(": ") + QString::fromStdString(texte);

@@ -85,7 +85,7 @@ class TestAffichage : public QObject {
     QFETCH(int, police);
     DialoguesTest dialogues;
     Fenetres fenetres(tirvalde::ChoisitAffichage(largeur, hauteur), 1, dialogues);
-    QWidget* parent = fenetre == 1 ? static_cast<QWidget*>(fenetres.Form1.get())
+    QWidget* parent = fenetre == 1   ? static_cast<QWidget*>(fenetres.Form1.get())
                       : fenetre == 2 ? static_cast<QWidget*>(fenetres.Form2.get())
                                      : static_cast<QWidget*>(fenetres.Form3.get());
     auto* w = parent->findChild<QWidget*>(controle);

@@ -95,8 +95,9 @@ class TestEtude : public QObject {
     QVERIFY(f.Form2->Histogramme().has_value());
     QCOMPARE(f.Form2->Histogramme()->Total, 20);
     const QString titre = Controle<QLabel>(f.Form2.get(), "Label1")->text();
-    QVERIFY2(titre.contains(QStringLiteral("%  pour 3SA par  Sud   sur un échantillon de 20 donnes aléatoires    Temps = ")),
-             qPrintable(titre));
+    QVERIFY2(
+        titre.contains(QStringLiteral("%  pour 3SA par  Sud   sur un échantillon de 20 donnes aléatoires    Temps = ")),
+        qPrintable(titre));
     QVERIFY(!Controle<QProgressBar>(f.Form2.get(), "ProgressBar1")->isVisible());
     QVERIFY(!Controle<QPushButton>(f.Form2.get(), "BoutonAnnuler")->isVisible());
 

@@ -17,22 +17,47 @@ using namespace tirvalde;
 
 namespace {
 
-enum Champ { LongMin, LongMax, Grille2Min, Grille2Max, PHMin, PHMax, PHLMin, PHLMax, LeveesMin, LeveesMax, AsMin, AsMax };
+enum Champ {
+  LongMin,
+  LongMax,
+  Grille2Min,
+  Grille2Max,
+  PHMin,
+  PHMax,
+  PHLMin,
+  PHLMax,
+  LeveesMin,
+  LeveesMax,
+  AsMin,
+  AsMax
+};
 
 int& ChampDe(ModeleContraintes& m, Champ champ, int p, int s) {
   switch (champ) {
-    case LongMin: return m.LongMin[p][s];
-    case LongMax: return m.LongMax[p][s];
-    case Grille2Min: return m.Grille2Min[p][s];
-    case Grille2Max: return m.Grille2Max[p][s];
-    case PHMin: return m.PHMin[p];
-    case PHMax: return m.PHMax[p];
-    case PHLMin: return m.PHLMin[p];
-    case PHLMax: return m.PHLMax[p];
-    case LeveesMin: return m.LeveesMin[p];
-    case LeveesMax: return m.LeveesMax[p];
-    case AsMin: return m.AsMin[p];
-    case AsMax: return m.AsMax[p];
+    case LongMin:
+      return m.LongMin[p][s];
+    case LongMax:
+      return m.LongMax[p][s];
+    case Grille2Min:
+      return m.Grille2Min[p][s];
+    case Grille2Max:
+      return m.Grille2Max[p][s];
+    case PHMin:
+      return m.PHMin[p];
+    case PHMax:
+      return m.PHMax[p];
+    case PHLMin:
+      return m.PHLMin[p];
+    case PHLMax:
+      return m.PHLMax[p];
+    case LeveesMin:
+      return m.LeveesMin[p];
+    case LeveesMax:
+      return m.LeveesMax[p];
+    case AsMin:
+      return m.AsMin[p];
+    case AsMax:
+      return m.AsMax[p];
   }
   return m.PHMin[p];
 }
@@ -56,7 +81,10 @@ void Choisit(QWidget* fenetre, int numero, int valeur) {
 }
 
 int Valeur(QWidget* fenetre, int numero) {
-  return fenetre->findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(numero))->currentText().remove(QLatin1Char(' ')).toInt();
+  return fenetre->findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(numero))
+      ->currentText()
+      .remove(QLatin1Char(' '))
+      .toInt();
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -116,7 +144,8 @@ class TestFenetreContraintes : public QObject {
       const char* noms[4] = {"hcp", "pcs", "tricks", "aces"};
       for (int c = 0; c < 4; ++c) {
         QTest::addRow("%c %s min", joueurs[p], noms[c]) << points[p][c][0] << int(champs[c][0]) << p + 1 << 0 << 1;
-        QTest::addRow("%c %s max", joueurs[p], noms[c]) << points[p][c][1] << int(champs[c][1]) << p + 1 << 0 << maxima[c];
+        QTest::addRow("%c %s max", joueurs[p], noms[c])
+            << points[p][c][1] << int(champs[c][1]) << p + 1 << 0 << maxima[c];
       }
     }
   }
@@ -235,16 +264,20 @@ class TestFenetreContraintes : public QObject {
     QTest::newRow("cancel gives the default strain")
         << QStringList{DialoguesTest::Annuler, QStringLiteral("0")} << 2 << QStringList{} << 5 << 1;
     QTest::newRow("out of range asked again")
-        << QStringList{QStringLiteral("6"), QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("0")}
-        << 5 << QStringList{QStringLiteral("Répondez par un nombre de 1 à 5."), QStringLiteral("Répondez par un nombre de 1 à 4.")}
+        << QStringList{QStringLiteral("6"), QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("4"),
+                       QStringLiteral("0")}
+        << 5
+        << QStringList{QStringLiteral("Répondez par un nombre de 1 à 5."),
+                       QStringLiteral("Répondez par un nombre de 1 à 4.")}
         << 2 << 4;
-    QTest::newRow("not a number ends")
-        << QStringList{QStringLiteral("abc")} << 1 << QStringList{QStringLiteral("'abc' n'est pas une valeur entière correcte")}
-        << 5 << 1;
+    QTest::newRow("not a number ends") << QStringList{QStringLiteral("abc")} << 1
+                                       << QStringList{QStringLiteral("'abc' n'est pas une valeur entière correcte")}
+                                       << 5 << 1;
     QTest::newRow("negative sample size asked again")
         << QStringList{QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("-1"), QStringLiteral("0")} << 4
         << QStringList{QStringLiteral("Répondez par un nombre de 1 à 10000000.")} << 3 << 2;
-    QTest::newRow("spaces removed") << QStringList{QStringLiteral(" 1 "), QStringLiteral("0")} << 2 << QStringList{} << 1 << 1;
+    QTest::newRow("spaces removed") << QStringList{QStringLiteral(" 1 "), QStringLiteral("0")} << 2 << QStringList{}
+                                    << 1 << 1;
   }
   void Questions() {
     QFETCH(QStringList, reponses);
@@ -265,8 +298,10 @@ class TestFenetreContraintes : public QObject {
   void Aide_data() {
     QTest::addColumn<QString>("drapeau");
     QTest::addColumn<QString>("document");
-    QTest::newRow("French") << "SpeedButton1" << "Aide/Help_Fr.pdf";
-    QTest::newRow("English") << "SpeedButton2" << "Aide/Help_AN.pdf";
+    QTest::newRow("French") << "SpeedButton1"
+                            << "Aide/Help_Fr.pdf";
+    QTest::newRow("English") << "SpeedButton2"
+                             << "Aide/Help_AN.pdf";
   }
   void Aide() {
     QFETCH(QString, drapeau);
@@ -289,10 +324,20 @@ class TestFenetreContraintes : public QObject {
     QTest::addColumn<QString>("sud");
     QTest::addColumn<QString>("longueurTrefle");
     QTest::addColumn<QString>("as");
-    QTest::newRow("English") << "SpeedButton2" << "Hand 4333" << "As many Spades as Hearts" << "RETURN" << "South"
-                             << "CL" << "Aces";
-    QTest::newRow("French") << "SpeedButton1" << "Main 4333" << "Autant de Piques que de Coeurs" << "RETOUR" << "Sud"
-                            << "LT" << "As";
+    QTest::newRow("English") << "SpeedButton2"
+                             << "Hand 4333"
+                             << "As many Spades as Hearts"
+                             << "RETURN"
+                             << "South"
+                             << "CL"
+                             << "Aces";
+    QTest::newRow("French") << "SpeedButton1"
+                            << "Main 4333"
+                            << "Autant de Piques que de Coeurs"
+                            << "RETOUR"
+                            << "Sud"
+                            << "LT"
+                            << "As";
   }
   void Langue() {
     QFETCH(QString, drapeau);

@@ -44,8 +44,9 @@ struct Banc {
   }
 
   void Langue(tirvalde::Langue langue) {
-    F.Form1->findChild<QToolButton*>(langue == Langue::Anglais ? QStringLiteral("SpeedButton2")
-                                                               : QStringLiteral("SpeedButton1"))
+    F.Form1
+        ->findChild<QToolButton*>(langue == Langue::Anglais ? QStringLiteral("SpeedButton2")
+                                                            : QStringLiteral("SpeedButton1"))
         ->click();
   }
 
@@ -131,16 +132,15 @@ class TestFenetreListe : public QObject {
   // The selected lines are copied in the order of the listing, each once, by
   // the usual copy keys, whatever the order they were picked in.
   void Copie_data() {
-    QTest::addColumn<QList<int>>("lignes");  // rows clicked, in order
+    QTest::addColumn<QList<int>>("lignes");   // rows clicked, in order
     QTest::addColumn<QList<int>>("touches");  // the modifier held at each click
     QTest::addColumn<QList<int>>("copiees");  // rows copied; empty: every row
     const int ctrl = Qt::ControlModifier, maj = Qt::ShiftModifier, aucune = Qt::NoModifier;
     QTest::newRow("one deal") << QList<int>{4} << QList<int>{aucune} << QList<int>{4};
     QTest::newRow("heading and first deals") << QList<int>{0, 3} << QList<int>{aucune, maj} << QList<int>{0, 1, 2, 3};
-    QTest::newRow("picked upwards") << QList<int>{9, 2, 5} << QList<int>{aucune, ctrl, ctrl}
-                                    << QList<int>{2, 5, 9};
-    QTest::newRow("range then one inside dropped") << QList<int>{3, 6, 4} << QList<int>{aucune, maj, ctrl}
-                                                   << QList<int>{3, 5, 6};
+    QTest::newRow("picked upwards") << QList<int>{9, 2, 5} << QList<int>{aucune, ctrl, ctrl} << QList<int>{2, 5, 9};
+    QTest::newRow("range then one inside dropped")
+        << QList<int>{3, 6, 4} << QList<int>{aucune, maj, ctrl} << QList<int>{3, 5, 6};
     QTest::newRow("select all") << QList<int>{} << QList<int>{} << QList<int>{};
   }
   void Copie() {

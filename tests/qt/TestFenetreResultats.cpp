@@ -25,8 +25,7 @@ class TestFenetreResultats : public QObject {
     QTest::addColumn<QString>("titre");
     QTest::newRow("3NT, all 9 tricks") << 5 << Comptes{{9, 20}} << 145 << 290 << QList<int>{9}
                                        << "100%  pour 3SA par  Sud   sur un échantillon de 20 donnes aléatoires ";
-    QTest::newRow("4S, 7 to 10 tricks") << 4 << Comptes{{7, 1}, {8, 1}, {9, 1}, {10, 1}} << 90 << 182
-                                        << QList<int>{10}
+    QTest::newRow("4S, 7 to 10 tricks") << 4 << Comptes{{7, 1}, {8, 1}, {9, 1}, {10, 1}} << 90 << 182 << QList<int>{10}
                                         << "25%  pour 4P par  Sud   sur un échantillon de 4 donnes aléatoires ";
     QTest::newRow("5C, 11 the first made") << 1 << Comptes{{9, 2}, {10, 3}, {11, 5}} << 103 << 208 << QList<int>{11}
                                            << "50%  pour 5T par  Sud   sur un échantillon de 10 donnes aléatoires ";
