@@ -4,13 +4,14 @@
 # Missing Debian packages are installed with apt-get first.
 
 PACKAGES := g++ cmake make libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev \
-            qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core xvfb xauth
+            qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core xvfb xauth \
+            clang-format
 BUILD      := build
 BUILD_SAN  := build-san
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CLI        := $(BUILD)/bin/tirvalde-cli
 
-.PHONY: all deps build build-san run test test-san bench clean
+.PHONY: all deps build build-san run test test-san bench format clean
 
 all: build
 
@@ -43,6 +44,9 @@ run: build
 test: build build-san
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@cd $(BUILD_SAN) && TIRVALDE_TESTS_REDUITS=1 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+format:
+	@find model constraints dealing solver run results cli app tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 bench: build
 	@$(BUILD)/bin/tirvalde_bench
