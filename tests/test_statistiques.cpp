@@ -1,6 +1,10 @@
 // The sample statistics of a study and the comparison of two scores.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
+#include "model/Cartes.h"
+#include "results/BilanEntames.h"
 #include "results/Statistiques.h"
 
 namespace tirvalde {
@@ -48,6 +52,68 @@ TEST(Statistiques, MatchPoints) {
   EXPECT_EQ(PartMatchPoints(430, 420), 1.0);
   EXPECT_EQ(PartMatchPoints(-50, -50), 0.5);
   EXPECT_EQ(PartMatchPoints(-100, 140), 0.0);
+}
+
+unsigned Places(std::initializer_list<PlaceCarte> places) {
+  unsigned m = 0;
+  for (PlaceCarte p : places) m |= 1u << static_cast<int>(p);
+  return m;
+}
+
+TEST(Entames, PlacesDeCarte) {
+  // Ranks: 12 ace ... 0 two.  K9742 of a suit, a doubleton Q5, a singleton.
+  const uint16_t k9742 = 1 << 11 | 1 << 7 | 1 << 5 | 1 << 2 | 1 << 0, q5 = 1 << 10 | 1 << 3;
+  EXPECT_EQ(PlacesDeCarte(k9742, 11), Places({PlaceCarte::Tete}));
+  EXPECT_EQ(PlacesDeCarte(k9742, 7), Places({PlaceCarte::Deuxieme}));
+  EXPECT_EQ(PlacesDeCarte(k9742, 5), 0u);
+  EXPECT_EQ(PlacesDeCarte(k9742, 2), Places({PlaceCarte::Quatrieme}));
+  EXPECT_EQ(PlacesDeCarte(k9742, 0), Places({PlaceCarte::PlusBasse}));
+  EXPECT_EQ(PlacesDeCarte(q5, 10), Places({PlaceCarte::Tete}));
+  EXPECT_EQ(PlacesDeCarte(q5, 3), Places({PlaceCarte::Deuxieme, PlaceCarte::PlusBasse}));
+  EXPECT_EQ(PlacesDeCarte(1 << 6, 6), Places({PlaceCarte::Singleton}));
+}
+
+TEST(Entames, BilanDUneDonneEtFusion) {
+  // Leader: spades AK72, hearts Q (singleton), diamonds J93, clubs 86542;
+  // against 4 of a major (10 tricks).  Only the heart queen and the club
+  // eight beat it.
+  std::array<uint16_t, 5> main{};
+  main[Pique] = 1 << 12 | 1 << 11 | 1 << 5 | 1 << 0;
+  main[Coeur] = 1 << 10;
+  main[Carreau] = 1 << 9 | 1 << 7 | 1 << 1;
+  main[Trefle] = 1 << 6 | 1 << 4 | 1 << 3 | 1 << 2 | 1 << 0;
+  ValeursEntames v{};
+  for (auto& couleur : v) couleur.fill(-1);
+  for (int s = 1; s <= 4; ++s)
+    for (int r = 0; r < 13; ++r)
+      if (main[s] >> r & 1) v[s][r] = 10;
+  v[Coeur][10] = 9;
+  v[Trefle][6] = 9;
+  v[Trefle][0] = 11;
+  BilanEntames b;
+  b.Ajoute(main, v, 10);
+  EXPECT_EQ(b.Donnes, 1u);
+  EXPECT_EQ(b.Battables, 1u);
+  EXPECT_EQ(b.ParCouleur[Coeur].Chutes, 1u);
+  EXPECT_EQ(b.ParCouleur[Pique].Chutes, 0u);
+  EXPECT_EQ(b.ParCouleur[Pique].PlisDefense, 3u);
+  EXPECT_EQ(b.ParCouleur[Trefle].PlisDefense, 4u);  // its best card, the eight
+  // Longest clubs, then spades, diamonds, and the heart singleton last.
+  EXPECT_EQ(b.ParRangLongueur[0].Chutes, 1u);
+  EXPECT_EQ(b.ParRangLongueur[1].Chutes, 0u);
+  EXPECT_EQ(b.ParRangLongueur[3].Chutes, 1u);
+  // Tops: spade ace, diamond jack, club eight (the queen is a singleton).
+  EXPECT_EQ(b.ParPlace[static_cast<int>(PlaceCarte::Tete)].Donnes, 3u);
+  EXPECT_EQ(b.ParPlace[static_cast<int>(PlaceCarte::Tete)].Chutes, 1u);
+  EXPECT_EQ(b.ParPlace[static_cast<int>(PlaceCarte::Singleton)].Chutes, 1u);
+  EXPECT_EQ(b.ParPlace[static_cast<int>(PlaceCarte::PlusBasse)].PlisDefense, 3u + 3u + 2u);
+
+  BilanEntames deux;
+  deux.Fusionne(b);
+  deux.Fusionne(b);
+  EXPECT_EQ(deux.Donnes, 2u);
+  EXPECT_DOUBLE_EQ(deux.ParCouleur[Trefle].PartChutes(), 1.0);
+  EXPECT_DOUBLE_EQ(deux.ParCouleur[Pique].MoyenneDefense(), 3.0);
 }
 
 }  // namespace
