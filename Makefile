@@ -46,7 +46,7 @@ test: build build-san
 	@cd $(BUILD_SAN) && TIRVALDE_TESTS_REDUITS=1 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 format:
-	@find model constraints dealing solver run results cli app tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@find model constraints dealing solver run results fenetres cli app tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 bench: build
 	@$(BUILD)/bin/tirvalde_bench

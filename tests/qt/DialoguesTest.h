@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "app/Dialogues.h"
+#include "fenetres/Dialogues.h"
 
 namespace tirvalde {
 

@@ -8,8 +8,8 @@
 #include <QToolButton>
 
 #include "DialoguesTest.h"
-#include "app/Affichage.h"
 #include "app/Fenetres.h"
+#include "fenetres/Affichage.h"
 
 using namespace tirvalde;
 

@@ -1,4 +1,4 @@
-#include "app/Affichage.h"
+#include "fenetres/Affichage.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -16,7 +16,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "app/Controles.h"
+#include "fenetres/Controles.h"
 
 namespace tirvalde {
 
