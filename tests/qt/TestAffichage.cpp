@@ -1,11 +1,6 @@
 // Display class, scale factors, and the scaling of the windows' controls.
-#include <QComboBox>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QToolButton>
 
 #include "DialoguesTest.h"
 #include "app/Fenetres.h"

@@ -3,7 +3,6 @@
 // consistency test, the three questions, the help button and the language.
 #include <QComboBox>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
