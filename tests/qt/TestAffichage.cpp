@@ -2,7 +2,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "DialoguesTest.h"
+#include "OutilsFenetres.h"
 #include "app/Fenetres.h"
 #include "fenetres/Affichage.h"
 

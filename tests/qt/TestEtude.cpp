@@ -18,7 +18,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#include "DialoguesTest.h"
+#include "OutilsFenetres.h"
 #include "app/Fenetres.h"
 #include "model/Langue.h"
 #include "model/Textes.h"
@@ -27,21 +27,6 @@
 using namespace tirvalde;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-void Choisit(QWidget* fenetre, int numero, int valeur) {
-  auto* liste = fenetre->findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(numero));
-  for (int i = 0; i < liste->count(); ++i)
-    if (liste->itemText(i).remove(QLatin1Char(' ')).toInt() == valeur) liste->setCurrentIndex(i);
-}
-
-template <typename T>
-T* Controle(QWidget* fenetre, const char* nom) {
-  T* c = fenetre->findChild<T*>(QString::fromLatin1(nom));
-  if (c == nullptr) qFatal("no control %s", nom);
-  return c;
-}
 
 // The listing's lines as its view shows them, joined by line ends.
 QString TexteListing(Fenetres& f) {
