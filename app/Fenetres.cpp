@@ -1,5 +1,7 @@
 #include "app/Fenetres.h"
 
+#include <QCoreApplication>
+
 namespace tirvalde {
 
 Fenetres::Fenetres(const Affichage& affichage, int nbThreads, Dialogues& dialogues) {
@@ -8,9 +10,44 @@ Fenetres::Fenetres(const Affichage& affichage, int nbThreads, Dialogues& dialogu
   Form1 = std::make_unique<TForm1>(Etat, dialogues);
   Form2 = std::make_unique<TForm2>(Etat, dialogues);
   Form3 = std::make_unique<TForm3>(Etat, dialogues);
-  Form1->Relie(Form2.get(), Form3.get());
-  Form2->Relie(Form1.get(), Form3.get());
-  Form3->Relie(Form2.get());
+  Connecte();
+}
+
+void Fenetres::Connecte() {
+  TForm1* contraintes = Form1.get();
+  TForm2* resultats = Form2.get();
+  TForm3* liste = Form3.get();
+
+  // A study: the constraint window gives way to the results window, which
+  // runs it and draws its histogram when it ends.
+  QObject::connect(contraintes, &TForm1::etudeDemandee, resultats, [contraintes, resultats] {
+    contraintes->hide();
+    resultats->showMaximized();
+    resultats->Button1Click();
+  });
+  // A language: the two other windows follow the constraint window.
+  QObject::connect(contraintes, &TForm1::langueChoisie, resultats, &TForm2::FaitLangue);
+  QObject::connect(contraintes, &TForm1::langueChoisie, liste, &TForm3::FaitLangue);
+  QObject::connect(contraintes, &TForm1::sortieDemandee, contraintes, &QCoreApplication::quit);
+
+  // From the results: back to a reset constraint window, or on to the listing.
+  QObject::connect(resultats, &TForm2::retourDemande, contraintes, [contraintes, resultats] {
+    resultats->hide();
+    contraintes->showMaximized();
+    contraintes->Initialise();
+  });
+  QObject::connect(resultats, &TForm2::listingDemande, liste, [resultats, liste] {
+    resultats->hide();
+    liste->showMaximized();
+    liste->AfficheMains();
+  });
+
+  // From the listing: back to the results, their table and report written again.
+  QObject::connect(liste, &TForm3::retourDemande, resultats, [resultats, liste] {
+    liste->hide();
+    resultats->showMaximized();
+    resultats->RemplitTableauEtRapport();
+  });
 }
 
 Fenetres::~Fenetres() {

@@ -1,12 +1,14 @@
 // The program's three windows, created in order (constraints, results,
-// listing) around one shared state and tied together.  Only the constraint
-// window is shown at first.
+// listing) around one shared state, and the connections between them.  A
+// window only says what the user asked for (a study, a language, a return,
+// the listing); this object alone decides which window answers and which is
+// shown.  Only the constraint window is shown at first.
 #pragma once
 
 #include <memory>
 
-#include "app/EtatProgramme.h"
 #include "constraints/FenetreContraintes.h"
+#include "fenetres/EtatProgramme.h"
 #include "results/FenetreListe.h"
 #include "results/FenetreResultats.h"
 
@@ -24,6 +26,9 @@ struct Fenetres {
   // the windows.
   Fenetres(const Affichage& affichage, int nbThreads, Dialogues& dialogues);
   ~Fenetres();
+
+ private:
+  void Connecte();
 };
 
 }  // namespace tirvalde

@@ -3,9 +3,9 @@
 // button.
 #include <QApplication>
 
-#include "app/Affichage.h"
-#include "app/Dialogues.h"
 #include "app/Fenetres.h"
+#include "fenetres/Affichage.h"
+#include "fenetres/Dialogues.h"
 #include "run/ControlePhase.h"
 
 int main(int argc, char** argv) {

@@ -1,21 +1,18 @@
 #include "constraints/FenetreContraintes.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QToolButton>
 
-#include "app/Controles.h"
-#include "app/Dialogues.h"
-#include "app/EtatProgramme.h"
-#include "app/Ressources.h"
-#include "app/TextesFenetres.h"
+#include "fenetres/Controles.h"
+#include "fenetres/Dialogues.h"
+#include "fenetres/EtatProgramme.h"
+#include "fenetres/Ressources.h"
+#include "fenetres/TextesFenetres.h"
 #include "model/Langue.h"
 #include "model/Textes.h"
-#include "results/FenetreListe.h"
-#include "results/FenetreResultats.h"
 #include "run/PhaseComposition.h"
 
 namespace tirvalde {
@@ -121,11 +118,6 @@ std::optional<int> LitEntier(const QString& texte) {
 TForm1::TForm1(EtatProgramme& etat, Dialogues& dialogues, QWidget* parent)
     : QWidget(parent), Etat(etat), Dialogues_(dialogues) {
   FormCreate();
-}
-
-void TForm1::Relie(TForm2* resultats, TForm3* liste) {
-  Form2_ = resultats;
-  Form3_ = liste;
 }
 
 void TForm1::FormCreate() {
@@ -493,24 +485,19 @@ void TForm1::Valide() {
   if (!nombre) return;
   Etat.NbDonnes = *nombre;
 
-  if (Form2_ == nullptr) return;
-  hide();
-  Form2_->showMaximized();
-  Form2_->Button1Click();
+  emit etudeDemandee();
 }
 
 void TForm1::SpeedButton1Click() {
   Etat.Langue = Langue::Francais;
   FaitLangue();
-  if (Form2_ != nullptr) Form2_->FaitLangue();
-  if (Form3_ != nullptr) Form3_->FaitLangue();
+  emit langueChoisie(Etat.Langue);
 }
 
 void TForm1::SpeedButton2Click() {
   Etat.Langue = Langue::Anglais;
   FaitLangue();
-  if (Form2_ != nullptr) Form2_->FaitLangue();
-  if (Form3_ != nullptr) Form3_->FaitLangue();
+  emit langueChoisie(Etat.Langue);
 }
 
 void TForm1::SpeedButton3Click() {
@@ -528,6 +515,6 @@ void TForm1::SpeedButton4Click() { Initialise(); }
 
 void TForm1::SpeedButton5Click() { Valide(); }
 
-void TForm1::SpeedButton6Click() { QCoreApplication::quit(); }
+void TForm1::SpeedButton6Click() { emit sortieDemandee(); }
 
 }  // namespace tirvalde

@@ -1,15 +1,16 @@
 // The constraint window (the main window): the lists of bounds on the four
 // hands, South's shape list, and the six buttons (reset, compute, quit,
 // help, French, English).  Valide reads the lists into the constraint model,
-// asks for the strain, the declarer and the sample size, and hands over to
-// the results window.
+// asks for the strain, the declarer and the sample size, and says that a
+// study is wanted; the program decides who runs it.
 #pragma once
 
 #include <QWidget>
 #include <array>
 #include <optional>
 
-#include "app/Affichage.h"
+#include "fenetres/Affichage.h"
+#include "model/Langue.h"
 
 class QComboBox;
 class QLabel;
@@ -21,8 +22,6 @@ namespace tirvalde {
 
 struct EtatProgramme;
 class Dialogues;
-class TForm2;
-class TForm3;
 class TImage;
 
 // Reads a list entry or an answer: every space removed, then a whole decimal
@@ -35,8 +34,6 @@ class TForm1 : public QWidget {
  public:
   TForm1(EtatProgramme& etat, Dialogues& dialogues, QWidget* parent = nullptr);
 
-  void Relie(TForm2* resultats, TForm3* liste);
-
   void FaitLangue();
   void Initialise();
   void Valide();
@@ -47,6 +44,16 @@ class TForm1 : public QWidget {
   void SpeedButton4Click();  // reset
   void SpeedButton5Click();  // compute
   void SpeedButton6Click();  // quit
+
+ signals:
+  // The lists were read into a consistent model and the three questions
+  // answered: the shared state holds them, and a study of them is wanted.
+  void etudeDemandee();
+  // A flag was pressed: the shared state and this window are already in
+  // `langue`.
+  void langueChoisie(tirvalde::Langue langue);
+  // The quit button.
+  void sortieDemandee();
 
  private:
   void FormCreate();
@@ -59,8 +66,6 @@ class TForm1 : public QWidget {
 
   EtatProgramme& Etat;
   Dialogues& Dialogues_;
-  TForm2* Form2_ = nullptr;
-  TForm3* Form3_ = nullptr;
 
   std::array<QComboBox*, 97> Listes_{};  // ComboBox1..ComboBox96 at their numbers
   QListWidget* CheckListBox1 = nullptr;

@@ -16,11 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/Dialogues.h"
-#include "app/EtatProgramme.h"
-#include "app/Ressources.h"
-#include "app/TextesFenetres.h"
-#include "results/FenetreResultats.h"
+#include "fenetres/Dialogues.h"
+#include "fenetres/EtatProgramme.h"
+#include "fenetres/Ressources.h"
+#include "fenetres/TextesFenetres.h"
 #include "results/Listing.h"
 #include "results/Pbn.h"
 
@@ -243,13 +242,7 @@ void TForm3::AfficheMains() {
   EtudeAffichee_ = Etat.NumeroEtude;
 }
 
-void TForm3::Button1Click() {
-  hide();
-  if (Form2_ != nullptr) {
-    Form2_->showMaximized();
-    Form2_->RemplitTableauEtRapport();
-  }
-}
+void TForm3::Button1Click() { emit retourDemande(); }
 
 void TForm3::Button2Click() {
   if (Etat.Stock.NbDonnes() == 0) return;

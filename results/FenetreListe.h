@@ -1,6 +1,7 @@
 // The deal listing window: every deal of the last study on one line, with
 // the points of each hand; a return button, and a button that saves the
-// sample as a PBN file.
+// sample as a PBN file.  The return button says the user wants to go back;
+// the program takes them there.
 //
 // The lines are never gathered into one text: a sample may hold ten million
 // deals (over a gigabyte of text).  A list model formats a line when the view
@@ -22,7 +23,6 @@ namespace tirvalde {
 struct EtatProgramme;
 struct StockDonnes;
 class Dialogues;
-class TForm2;
 
 // The lines of the listing: the heading, an empty line, one line per deal,
 // two closing lines of three spaces; no line before any study.
@@ -77,13 +77,15 @@ class TForm3 : public QWidget {
  public:
   TForm3(EtatProgramme& etat, Dialogues& dialogues, QWidget* parent = nullptr);
 
-  void Relie(TForm2* resultats) { Form2_ = resultats; }
-
   void FaitLangue();
   // Fills the listing from the last study (nothing before any study).
   void AfficheMains();
-  void Button1Click();  // back to the results
+  void Button1Click();  // back to the results (also closing the window)
   void Button2Click();  // save as PBN
+
+ signals:
+  // Return to the results window asked.
+  void retourDemande();
 
  protected:
   void closeEvent(QCloseEvent* evenement) override;
@@ -93,7 +95,6 @@ class TForm3 : public QWidget {
 
   EtatProgramme& Etat;
   Dialogues& Dialogues_;
-  TForm2* Form2_ = nullptr;
   ModeleListing* Modele_ = nullptr;
   VueListing* Memo1 = nullptr;
   QPushButton* Button1 = nullptr;

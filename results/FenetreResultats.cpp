@@ -13,14 +13,12 @@
 #include <cmath>
 #include <random>
 
-#include "app/Controles.h"
-#include "app/Dialogues.h"
-#include "app/EtatProgramme.h"
-#include "app/Ressources.h"
-#include "app/TravailEtude.h"
-#include "constraints/FenetreContraintes.h"
+#include "fenetres/Controles.h"
+#include "fenetres/Dialogues.h"
+#include "fenetres/EtatProgramme.h"
+#include "fenetres/Ressources.h"
+#include "fenetres/TravailEtude.h"
 #include "model/Textes.h"
-#include "results/FenetreListe.h"
 #include "results/Rapport.h"
 
 namespace tirvalde {
@@ -65,11 +63,6 @@ TForm2::TForm2(EtatProgramme& etat, Dialogues& dialogues, QWidget* parent)
 }
 
 TForm2::~TForm2() = default;
-
-void TForm2::Relie(TForm1* contraintes, TForm3* liste) {
-  Form1_ = contraintes;
-  Form3_ = liste;
-}
 
 void TForm2::FormCreate() {
   setObjectName(QStringLiteral("Form2"));
@@ -252,11 +245,12 @@ void TForm2::Button1Click() {
   });
   connect(travail, &TravailEtude::progression, travail,
           [this](qint64 faites, qint64) { ProgressBar1->setValue(static_cast<int>(faites)); });
-  connect(travail, &TravailEtude::compositionTerminee, travail, [this, travail] {
-    Etat.TempsCalcul = FormateDuree(travail->Composition().Secondes);
-    RenseigneMemo(travail->Stock());
-  });
-  connect(travail, &TravailEtude::finie, travail, [this] { FinEtude(); });
+  connect(travail, &TravailEtude::compositionTerminee, travail,
+          [this](const BilanComposition& bilan, const StockDonnes& compteurs) {
+            Etat.TempsCalcul = FormateDuree(bilan.Secondes);
+            RenseigneMemo(compteurs);
+          });
+  connect(travail, &TravailEtude::etudeFinie, travail, [this](const IssueEtude& issue) { FinEtude(issue); });
   MontreEnCours(true);
   travail->Lance();
 }
@@ -265,43 +259,48 @@ void TForm2::Annule() {
   if (Travail_) Travail_->Annule();
 }
 
-void TForm2::FinEtude() {
+void TForm2::FinEtude(const IssueEtude& issue) {
   if (!Travail_) return;
+  // The outcome is all here; the worker thread has nothing left to do.
   Travail_->Attend();
-  TravailEtude* travail = Travail_.release();
-  travail->deleteLater();
+  Travail_.release()->deleteLater();
   MontreEnCours(false);
 
   const TableLangue& t = RemplitLangue(Etat.Langue);
-  const BilanComposition& composition = travail->Composition();
-  const BilanResolution& resolution = travail->Resolution();
-  if (!travail->Erreur().isEmpty()) {
-    Etat.VideEtude();
-    Label1->setText(travail->Erreur());
-    Dialogues_.Informe(this, travail->Erreur());
-  } else if (composition.Fin == FinPhase::LimiteEssais) {
-    // The dealer gave up: the report shows how rare the constraints are,
-    // and no partial sample is kept.
-    Etat.TempsCalcul = FormateDuree(composition.Secondes);
-    RenseigneMemo(travail->Stock());
-    const std::string tirees = Groupe3(static_cast<int64_t>(travail->Stock().NbEssais));
-    Label1->setText(composition.DonnesFaites == 0
-                        ? Q(Remplit(t.AucuneDonne, {tirees}))
-                        : Q(Remplit(t.ArretPartiel, {tirees, std::to_string(composition.DonnesFaites),
-                                                     std::to_string(Etat.NbDonnes)})));
-    Etat.VideEtude();
-  } else if (composition.Fin != FinPhase::Terminee || !travail->ResolutionFaite() ||
-             resolution.Fin != FinPhase::Terminee) {
-    Etat.VideEtude();
-    Label1->setText(Q(t.EtudeAnnulee));
-  } else {
-    Etat.Stock = travail->PrendStock();
-    Etat.CompteLevees = resolution.CompteLevees;
-    Etat.LeveesDeclarant = resolution.LeveesDeclarant;
-    Etat.NbRejetees = resolution.NbRejetees;
-    Etat.SecondesResolution = resolution.Secondes;
-    RemplitTableauEtRapport();
-    FaitHistogramme();
+  switch (issue.Fin) {
+    case IssueEtude::Echouee:
+      Etat.VideEtude();
+      Label1->setText(issue.Erreur);
+      Dialogues_.Informe(this, issue.Erreur);
+      break;
+    case IssueEtude::LimiteEssais: {
+      // The dealer gave up: the report shows how rare the constraints are,
+      // and no partial sample is kept.
+      Etat.TempsCalcul = FormateDuree(issue.Composition.Secondes);
+      RenseigneMemo(*issue.Stock);
+      const std::string tirees = Groupe3(static_cast<int64_t>(issue.Stock->NbEssais));
+      Label1->setText(issue.Composition.DonnesFaites == 0
+                          ? Q(Remplit(t.AucuneDonne, {tirees}))
+                          : Q(Remplit(t.ArretPartiel, {tirees, std::to_string(issue.Composition.DonnesFaites),
+                                                       std::to_string(Etat.NbDonnes)})));
+      Etat.VideEtude();
+      break;
+    }
+    case IssueEtude::Annulee:
+      Etat.VideEtude();
+      Label1->setText(Q(t.EtudeAnnulee));
+      break;
+    case IssueEtude::Complete: {
+      const BilanResolution& resolution = *issue.Resolution;
+      Etat.Stock = std::move(*issue.Stock);
+      Etat.CompteLevees = resolution.CompteLevees;
+      Etat.LeveesDeclarant = resolution.LeveesDeclarant;
+      Etat.NbRejetees = resolution.NbRejetees;
+      Etat.SecondesResolution = resolution.Secondes;
+      RemplitTableauEtRapport();
+      FaitHistogramme();
+      break;
+    }
   }
   AjusteTitre();
   emit etudeTerminee();
@@ -376,20 +375,12 @@ void TForm2::DessineHistogramme(QPainter& peintre) {
 
 void TForm2::SpeedButton1Click() {
   if (Travail_) return;
-  hide();
-  if (Form1_ != nullptr) {
-    Form1_->showMaximized();
-    Form1_->Initialise();
-  }
+  emit retourDemande();
 }
 
 void TForm2::SpeedButton2Click() {
   if (Travail_) return;
-  hide();
-  if (Form3_ != nullptr) {
-    Form3_->showMaximized();
-    Form3_->AfficheMains();
-  }
+  emit listingDemande();
 }
 
 void TForm2::closeEvent(QCloseEvent* evenement) {

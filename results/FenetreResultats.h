@@ -1,7 +1,8 @@
 // The results window: the constraint table, the composition report, the
 // histogram of tricks with its title, the progress of a running study with
 // its cancel button, and the two navigation buttons.  Button1Click starts a
-// study; the study runs off the GUI thread and the window stays usable.
+// study; the study runs off the GUI thread and the window stays usable.  The
+// two buttons say where the user wants to go; the program takes them there.
 #pragma once
 
 #include <QWidget>
@@ -21,10 +22,9 @@ class QToolButton;
 namespace tirvalde {
 
 struct EtatProgramme;
+struct IssueEtude;
 struct StockDonnes;
 class Dialogues;
-class TForm1;
-class TForm3;
 class TPaintBox;
 class TravailEtude;
 
@@ -35,13 +35,11 @@ class TForm2 : public QWidget {
   TForm2(EtatProgramme& etat, Dialogues& dialogues, QWidget* parent = nullptr);
   ~TForm2() override;
 
-  void Relie(TForm1* contraintes, TForm3* liste);
-
   void FaitLangue();
   // Runs one study with the constraint model and the answers of the
   // constraint window.
   void Button1Click();
-  void SpeedButton1Click();  // back to the constraint window
+  void SpeedButton1Click();  // back to the constraint window (also closing the window)
   void SpeedButton2Click();  // the deal listing
   void Annule();             // the cancel button
 
@@ -53,8 +51,12 @@ class TForm2 : public QWidget {
   void FaitHistogramme();
 
  signals:
-  // The study ended, completed or not.
+  // The study ended, completed or not, and the window shows how.
   void etudeTerminee();
+  // Return to the constraint window asked (never while a study runs).
+  void retourDemande();
+  // The deal listing asked (never while a study runs).
+  void listingDemande();
 
  protected:
   void closeEvent(QCloseEvent* evenement) override;
@@ -67,13 +69,11 @@ class TForm2 : public QWidget {
   void AjusteTitre();
   void EffaceHistogramme();
   void DessineHistogramme(QPainter& peintre);
-  void FinEtude();
+  void FinEtude(const IssueEtude& issue);
   void MontreEnCours(bool enCours);
 
   EtatProgramme& Etat;
   Dialogues& Dialogues_;
-  TForm1* Form1_ = nullptr;
-  TForm3* Form3_ = nullptr;
 
   QTableWidget* StringGrid1 = nullptr;
   QTextEdit* Memo1 = nullptr;

@@ -1,35 +1,16 @@
 // The command line of `deal` and `study`: results, exit statuses and the
 // messages that name the bad input.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-namespace {
+#include "tests/commun/OutilsTests.h"
 
-struct Sortie {
-  int Statut;
-  std::string Texte;  // stdout and stderr together
-};
-
-Sortie Lance(const std::string& arguments) {
-  const std::string commande = std::string(TIRVALDE_CLI) + " " + arguments + " 2>&1";
-  FILE* flux = popen(commande.c_str(), "r");
-  Sortie sortie{-1, {}};
-  if (!flux) return sortie;
-  std::array<char, 4096> tampon;
-  size_t lus;
-  while ((lus = fread(tampon.data(), 1, tampon.size(), flux)) > 0) sortie.Texte.append(tampon.data(), lus);
-  const int etat = pclose(flux);
-  sortie.Statut = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
-  return sortie;
-}
-
-}  // namespace
+using tirvalde::LanceCli;
+using tirvalde::SortieCli;
 
 struct CasMauvais {
   const char* Arguments;
@@ -37,7 +18,7 @@ struct CasMauvais {
 };
 class CliMauvaiseEntree : public testing::TestWithParam<CasMauvais> {};
 TEST_P(CliMauvaiseEntree, ExitTwoNamingTheText) {
-  const Sortie s = Lance(std::string("deal --threads 1 ") + GetParam().Arguments);
+  const SortieCli s = LanceCli(std::string("deal --threads 1 ") + GetParam().Arguments);
   EXPECT_EQ(s.Statut, 2) << s.Texte;
   EXPECT_NE(s.Texte.find(GetParam().Cite), std::string::npos) << s.Texte;
   EXPECT_EQ(std::count(s.Texte.begin(), s.Texte.end(), '\n'), 1) << s.Texte;
@@ -56,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, CliMauvaiseEntree,
                                          CasMauvais{"--hcp S=18-17", "inconsistent"}));
 
 TEST(Cli, InconsistentInFrench) {
-  const Sortie s = Lance("deal --lang fr --length S.S=7 --length N.S=7");
+  const SortieCli s = LanceCli("deal --lang fr --length S.S=7 --length N.S=7");
   EXPECT_EQ(s.Statut, 2);
   EXPECT_EQ(s.Texte, "Vos paramètres sont incohérents. Recommencez SVP.\n");
 }
@@ -64,7 +45,7 @@ TEST(Cli, InconsistentInFrench) {
 TEST(Cli, SeededDealIsReproducibleAndListed) {
   const std::string arguments =
       "deal --deals 50 --seed 42 --threads 2 --hcp S=15-17 --shape 'Balanced hand [4432 + 4333 + 5332]' --list";
-  const Sortie a = Lance(arguments), b = Lance(arguments);
+  const SortieCli a = LanceCli(arguments), b = LanceCli(arguments);
   ASSERT_EQ(a.Statut, 0) << a.Texte;
   const auto sansTemps = [](std::string texte) { return texte.substr(texte.find("North")); };
   EXPECT_EQ(sansTemps(a.Texte), sansTemps(b.Texte));
@@ -74,7 +55,7 @@ TEST(Cli, SeededDealIsReproducibleAndListed) {
 
 TEST(Cli, JsonAndPbn) {
   const auto fichier = std::filesystem::temp_directory_path() / "tirvalde_test_cli.pbn";
-  const Sortie s = Lance("deal --deals 20 --seed 3 --declarer N --json --list --pbn " + fichier.string());
+  const SortieCli s = LanceCli("deal --deals 20 --seed 3 --declarer N --json --list --pbn " + fichier.string());
   ASSERT_EQ(s.Statut, 0) << s.Texte;
   const auto j = nlohmann::json::parse(s.Texte);
   EXPECT_EQ(j["deals"], 20);
@@ -93,18 +74,18 @@ TEST(Cli, JsonAndPbn) {
 TEST(Cli, ConstraintFile) {
   const auto fichier = std::filesystem::temp_directory_path() / "tirvalde_test_contraintes.txt";
   std::ofstream(fichier) << "# strong two\nhcp S=22-24\nshape 4\naces N=0\n";
-  const Sortie s = Lance("deal --deals 5 --seed 8 --json --constraints " + fichier.string());
+  const SortieCli s = LanceCli("deal --deals 5 --seed 8 --json --constraints " + fichier.string());
   ASSERT_EQ(s.Statut, 0) << s.Texte;
   EXPECT_GT(nlohmann::json::parse(s.Texte)["attempts"].get<int>(), 5);
   std::ofstream(fichier) << "hcp S=22-24\nhcp S:22\n";
-  const Sortie faux = Lance("deal --constraints " + fichier.string());
+  const SortieCli faux = LanceCli("deal --constraints " + fichier.string());
   EXPECT_EQ(faux.Statut, 2);
   EXPECT_NE(faux.Texte.find("line 2"), std::string::npos) << faux.Texte;
   std::filesystem::remove(fichier);
 }
 
 TEST(Cli, CapOnAttemptsStopsWithStatusThree) {
-  const Sortie s = Lance("deal --deals 3 --threads 2 --length S.S=13 --max-attempts 100000");
+  const SortieCli s = LanceCli("deal --deals 3 --threads 2 --length S.S=13 --max-attempts 100000");
   EXPECT_EQ(s.Statut, 3) << s.Texte;
   EXPECT_NE(s.Texte.find("No deal met the constraints after"), std::string::npos) << s.Texte;
 }

@@ -3,56 +3,20 @@
 
 #include <array>
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "model/NotationPbn.h"
 #include "run/PhaseResolution.h"
+#include "tests/commun/OutilsTests.h"
 
 namespace tirvalde {
 namespace {
 
-bool TestsReduits() {
-  const char* v = std::getenv("TIRVALDE_TESTS_REDUITS");
-  return v && *v && std::string(v) != "0";
-}
-
-struct Sauvee {
-  std::string ligne;  // the whole saved line
-  std::string texte;  // the deal
-  Tjeux jeu;
-  std::array<int, 20> levees{};
-};
-
-std::vector<Sauvee> Fixture(int n) {
-  std::ifstream f(std::string(TIRVALDE_FIXTURES) + "/dd_random_500.txt");
-  std::vector<Sauvee> v;
-  std::string ligne;
-  while (static_cast<int>(v.size()) < n && std::getline(f, ligne)) {
-    if (ligne.empty() || ligne[0] == '#') continue;
-    Sauvee d;
-    d.ligne = ligne;
-    std::istringstream in(ligne);
-    std::string m[4];
-    in >> m[0] >> m[1] >> m[2] >> m[3];
-    d.texte = m[0] + " " + m[1] + " " + m[2] + " " + m[3];
-    d.jeu = std::get<Tjeux>(LitDonnePbn(d.texte));
-    for (int& x : d.levees) in >> x;
-    v.push_back(d);
-  }
-  return v;
-}
-
-// Index of a saved result: strain-major, then declarer.
-int Index(int couleur, int declarant) { return (couleur - 1) * 4 + (declarant - 1); }
-
 // Deals 1..N of a sample (entry 0 unused) from saved deals, by number.
-std::vector<Tjeux> Echantillon(const std::vector<Sauvee>& sauvees, const std::vector<int>& numeros) {
+std::vector<Tjeux> Echantillon(const std::vector<DonneSauvee>& sauvees, const std::vector<int>& numeros) {
   std::vector<Tjeux> donnes(1);
   for (int k : numeros) donnes.push_back(sauvees[k].jeu);
   return donnes;
@@ -70,7 +34,7 @@ class PhaseResolutionThreads : public ::testing::TestWithParam<CasPhase> {};
 // none solved twice into another's place.
 TEST_P(PhaseResolutionThreads, ChaqueDonneASonResultat) {
   const auto& cas = GetParam();
-  const auto sauvees = Fixture(8);
+  const auto sauvees = LitDonnesSauvees(8);
   const auto donnes = Echantillon(sauvees, cas.numeros);
   const int n = static_cast<int>(cas.numeros.size());
   std::atomic<int> appelsAilleurs{0};
@@ -92,7 +56,7 @@ TEST_P(PhaseResolutionThreads, ChaqueDonneASonResultat) {
   ASSERT_EQ(bilan.LeveesDeclarant.size(), static_cast<size_t>(n) + 1);
   std::array<int32_t, 14> compte{};
   for (int d = 1; d <= n; ++d) {
-    const int attendu = sauvees[cas.numeros[d - 1]].levees[Index(Pique, Sud)];
+    const int attendu = sauvees[cas.numeros[d - 1]].levees[IndexSauve(Pique, Sud)];
     EXPECT_EQ(bilan.LeveesDeclarant[d], attendu) << "deal " << d;
     ++compte[attendu];
   }
@@ -124,7 +88,7 @@ TEST(PhaseResolution, EchantillonVide) {
 }
 
 TEST(PhaseResolution, AnnuleeAvantDeCommencer) {
-  const auto donnes = Echantillon(Fixture(3), {0, 1, 2});
+  const auto donnes = Echantillon(LitDonnesSauvees(3), {0, 1, 2});
   std::atomic<bool> annule{true};
   ControlePhase controle;
   controle.Annule = &annule;
@@ -138,7 +102,7 @@ TEST(PhaseResolution, AnnuleeAvantDeCommencer) {
 
 // A deal the solver rejects is reported and not counted.
 TEST(PhaseResolution, DonneRejeteeNonComptee) {
-  auto donnes = Echantillon(Fixture(1), {0});
+  auto donnes = Echantillon(LitDonnesSauvees(1), {0});
   Tjeux mauvaise = donnes[1];
   mauvaise(Sud, Pique) = 0;  // South holds fewer cards than the others
   donnes.push_back(mauvaise);
@@ -167,35 +131,17 @@ TEST(PhaseResolution, CoutDesFormes) {
 // ---------------------------------------------------------------------------
 // The command line.
 
-struct Sortie {
-  int statut;
-  std::string sortie, erreurs;
-};
-
-Sortie Lance(const std::string& arguments) {
-  const std::string base = ::testing::TempDir() + "solve_" + std::to_string(::getpid());
-  const std::string commande = std::string(TIRVALDE_CLI) + " " + arguments + " >" + base + ".out 2>" + base + ".err";
-  const int r = std::system(commande.c_str());
-  auto lit = [](const std::string& f) {
-    std::ifstream in(f);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  };
-  return {WIFEXITED(r) ? WEXITSTATUS(r) : -1, lit(base + ".out"), lit(base + ".err")};
-}
-
 TEST(CommandeSolve, FormatDesResultatsSauves) {
-  const auto sauvees = Fixture(1);
+  const auto sauvees = LitDonnesSauvees(1);
   const std::string fichier = ::testing::TempDir() + "une_donne.txt";
   std::ofstream(fichier) << sauvees[0].texte << "\n";
-  const auto r = Lance("solve --threads 2 --input " + fichier);
-  EXPECT_EQ(r.statut, 0) << r.erreurs;
-  EXPECT_EQ(r.sortie, sauvees[0].ligne + "\n");
+  const auto r = LanceCli("solve --threads 2 --input " + fichier);
+  EXPECT_EQ(r.Statut, 0) << r.Erreurs;
+  EXPECT_EQ(r.Sortie, sauvees[0].ligne + "\n");
 }
 
 TEST(CommandeSolve, LigneFausseSignaleeLesAutresResolues) {
-  const auto sauvees = Fixture(3);
+  const auto sauvees = LitDonnesSauvees(3);
   const std::string fichier = ::testing::TempDir() + "trois_donnes.txt";
   {
     std::ofstream f(fichier);
@@ -203,20 +149,20 @@ TEST(CommandeSolve, LigneFausseSignaleeLesAutresResolues) {
     f << "S:AK.QJ.T9.8765 xx\n";
     f << sauvees[0].texte << "\n" << sauvees[1].texte << "\n";
   }
-  const auto r = Lance("solve --strains S,NT --declarers N,S --threads 2 --input " + fichier);
-  EXPECT_EQ(r.statut, 2);
-  EXPECT_NE(r.erreurs.find("line 4"), std::string::npos) << r.erreurs;
+  const auto r = LanceCli("solve --strains S,NT --declarers N,S --threads 2 --input " + fichier);
+  EXPECT_EQ(r.Statut, 2);
+  EXPECT_NE(r.Erreurs.find("line 4"), std::string::npos) << r.Erreurs;
   std::ostringstream attendu;
   for (int k : {2, 0, 1}) {
     attendu << sauvees[k].texte;
     for (int c : {Pique, SansAtout})
-      for (int d : {Sud, Nord}) attendu << ' ' << sauvees[k].levees[Index(c, d)];
+      for (int d : {Sud, Nord}) attendu << ' ' << sauvees[k].levees[IndexSauve(c, d)];
     attendu << '\n';
   }
-  EXPECT_EQ(r.sortie, attendu.str());
+  EXPECT_EQ(r.Sortie, attendu.str());
 }
 
-TEST(CommandeSolve, OptionFausse) { EXPECT_EQ(Lance("solve --strains X --input /dev/null").statut, 2); }
+TEST(CommandeSolve, OptionFausse) { EXPECT_EQ(LanceCli("solve --strains X --input /dev/null").Statut, 2); }
 
 }  // namespace
 }  // namespace tirvalde

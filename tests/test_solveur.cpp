@@ -6,7 +6,6 @@
 #include <array>
 #include <atomic>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -17,14 +16,10 @@
 
 #include "model/NotationPbn.h"
 #include "solver/SolveurDM.h"
+#include "tests/commun/OutilsTests.h"
 
 namespace tirvalde {
 namespace {
-
-bool TestsReduits() {
-  const char* v = std::getenv("TIRVALDE_TESTS_REDUITS");
-  return v && *v && std::string(v) != "0";
-}
 
 // ---------------------------------------------------------------------------
 // Plain minimax: every legal card is tried, nothing is pruned or stored.
@@ -169,30 +164,6 @@ INSTANTIATE_TEST_SUITE_P(Fins, SolveurContreMinimax,
 // Saved results of full deals: 20 results per deal (strains C D H S NT, then
 // declarers S W N E), tricks of the declaring side with the lead on its left.
 
-struct DonneSauvee {
-  std::string texte;
-  Tjeux jeu;
-  std::array<int, 20> levees{};
-};
-
-std::vector<DonneSauvee> LitFixture(int maximum) {
-  std::ifstream f(std::string(TIRVALDE_FIXTURES) + "/dd_random_500.txt");
-  std::vector<DonneSauvee> donnes;
-  std::string ligne;
-  while (static_cast<int>(donnes.size()) < maximum && std::getline(f, ligne)) {
-    if (ligne.empty() || ligne[0] == '#') continue;
-    std::istringstream in(ligne);
-    std::string mains[4];
-    DonneSauvee d;
-    in >> mains[0] >> mains[1] >> mains[2] >> mains[3];
-    d.texte = mains[0] + " " + mains[1] + " " + mains[2] + " " + mains[3];
-    d.jeu = std::get<Tjeux>(LitDonnePbn(d.texte));
-    for (int& x : d.levees) in >> x;
-    donnes.push_back(d);
-  }
-  return donnes;
-}
-
 // How many saved deals are compared: the whole file, or a few under the
 // sanitizers; TIRVALDE_DONNES_FIXTURE overrides it.
 int NbDonnesFixture() {
@@ -202,7 +173,7 @@ int NbDonnesFixture() {
 
 // Every saved result, the deals shared out among the processors.
 TEST(SolveurFixture, DonnesSauvees) {
-  const auto donnes = LitFixture(NbDonnesFixture());
+  const auto donnes = LitDonnesSauvees(NbDonnesFixture());
   ASSERT_FALSE(donnes.empty());
   std::vector<std::array<int, 20>> trouves(donnes.size());
   std::atomic<size_t> prochaine{0};
@@ -351,7 +322,7 @@ TEST(SolveurBords, UnPliDonneLaCarteDuJoueur) {
 
 // Past the arena bound a deal is rejected, and the next deal is solved again.
 TEST(SolveurBords, BorneDeLaTable) {
-  const auto donnes = LitFixture(1);
+  const auto donnes = LitDonnesSauvees(1);
   OptionsSolveur petite;
   petite.LimiteArene = 1;  // less than one block: no record at all
   auto solveur = std::make_unique<TListeSDM>(petite);
@@ -362,7 +333,7 @@ TEST(SolveurBords, BorneDeLaTable) {
 
 // Cancelling stops a search and says so.
 TEST(SolveurBords, Annulation) {
-  const auto donnes = LitFixture(1);
+  const auto donnes = LitDonnesSauvees(1);
   auto solveur = std::make_unique<TListeSDM>();
   std::atomic<bool> annule{true};
   solveur->Annule = &annule;

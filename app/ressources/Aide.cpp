@@ -1,6 +1,5 @@
 #include "Aide.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>

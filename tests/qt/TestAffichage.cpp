@@ -1,15 +1,10 @@
 // Display class, scale factors, and the scaling of the windows' controls.
-#include <QComboBox>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QToolButton>
 
-#include "DialoguesTest.h"
-#include "app/Affichage.h"
+#include "OutilsFenetres.h"
 #include "app/Fenetres.h"
+#include "fenetres/Affichage.h"
 
 using namespace tirvalde;
 

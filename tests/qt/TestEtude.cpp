@@ -1,6 +1,8 @@
 // Whole studies through the windows: lists set, compute pressed, the three
 // questions answered, the results read back; then the listing, the PBN file
-// and the way back.  Also a cancelled study and the report's height.
+// and the way back.  Also a study followed from the compute button to the
+// histogram through the program's connections, a cancelled study and the
+// report's height.
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -16,29 +18,15 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#include "DialoguesTest.h"
+#include "OutilsFenetres.h"
 #include "app/Fenetres.h"
 #include "model/Langue.h"
 #include "model/Textes.h"
+#include "run/PhaseResolution.h"
 
 using namespace tirvalde;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-void Choisit(QWidget* fenetre, int numero, int valeur) {
-  auto* liste = fenetre->findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(numero));
-  for (int i = 0; i < liste->count(); ++i)
-    if (liste->itemText(i).remove(QLatin1Char(' ')).toInt() == valeur) liste->setCurrentIndex(i);
-}
-
-template <typename T>
-T* Controle(QWidget* fenetre, const char* nom) {
-  T* c = fenetre->findChild<T*>(QString::fromLatin1(nom));
-  if (c == nullptr) qFatal("no control %s", nom);
-  return c;
-}
 
 // The listing's lines as its view shows them, joined by line ends.
 QString TexteListing(Fenetres& f) {
@@ -128,6 +116,55 @@ class TestEtude : public QObject {
     QVERIFY(!f.Form2->isVisible());
     QCOMPARE(Controle<QComboBox>(f.Form1.get(), "ComboBox1")->currentText().trimmed(), QStringLiteral("0"));
     QCOMPARE(Controle<QListWidget>(f.Form1.get(), "CheckListBox1")->item(0)->checkState(), Qt::Unchecked);
+  }
+
+  // The constraint window asks for one study; the program's connections
+  // take it to the results window, which runs it for the strain and
+  // declarer answered and draws the trick counts of the sample it keeps.
+  // The oracle: that sample solved again by the core, apart from the windows.
+  void DeLaDemandeAuHistogramme() {
+    DialoguesTest dialogues;
+    Fenetres f(ChoisitAffichage(1024, 768), 2, dialogues);
+    f.Form1->show();
+    Choisit(f.Form1.get(), 1, 15);  // South 15 to 17 points
+    Choisit(f.Form1.get(), 2, 17);
+    dialogues.Reponses = {QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("24")};  // spades, North, 24 deals
+    QSignalSpy demandes(f.Form1.get(), &TForm1::etudeDemandee);
+    QSignalSpy fins(f.Form2.get(), &TForm2::etudeTerminee);
+    Controle<QToolButton>(f.Form1.get(), "SpeedButton5")->click();
+    QCOMPARE(demandes.size(), 1);
+    QVERIFY(!f.Form1->isVisible());
+    QVERIFY(f.Form2->isVisible());
+    QVERIFY(f.Form2->EtudeEnCours());
+    QVERIFY(fins.wait(20 * 60 * 1000));
+    QCOMPARE(fins.size(), 1);
+    QCOMPARE(dialogues.Messages, QStringList{});
+
+    // The sample kept is the one asked for.
+    const StockDonnes& stock = f.Etat.Stock;
+    QCOMPARE(stock.NbDonnes(), 24);
+    for (int d = 1; d <= 24; ++d) QVERIFY(stock.PointsH[d][Sud] >= 15 && stock.PointsH[d][Sud] <= 17);
+
+    const BilanResolution attendu = PhaseResolution(stock.Donnes, Pique, Nord, 1, OptionsSolveur{}, ControlePhase{});
+    QCOMPARE(attendu.Fin, FinPhase::Terminee);
+    QCOMPARE(f.Etat.LeveesDeclarant, attendu.LeveesDeclarant);
+    QVERIFY(f.Form2->Histogramme().has_value());
+    QCOMPARE(f.Form2->Histogramme()->Comptes, attendu.CompteLevees);
+
+    // Each bar's count label stands above its trick label.
+    QMap<int, int> compteAuCentre, leveesAuCentre;
+    for (QLabel* e : f.Form2->findChildren<QLabel*>()) {
+      const int tag = e->property("tag").toInt();
+      if (tag == 2011) compteAuCentre[e->geometry().center().x()] = e->text().toInt();
+      if (tag == 1234) leveesAuCentre[e->geometry().center().x()] = e->text().toInt();
+    }
+    QCOMPARE(compteAuCentre.keys(), leveesAuCentre.keys());
+    std::array<int32_t, 14> barres{};
+    for (auto it = leveesAuCentre.cbegin(); it != leveesAuCentre.cend(); ++it)
+      barres[it.value()] = compteAuCentre[it.key()];
+    QCOMPARE(barres, attendu.CompteLevees);
+    const QString titre = Controle<QLabel>(f.Form2.get(), "Label1")->text();
+    QVERIFY2(titre.contains(QStringLiteral(" pour 4P par  Nord ")), qPrintable(titre));
   }
 
   void EtudeAnnulee() {

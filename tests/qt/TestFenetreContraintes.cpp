@@ -3,13 +3,12 @@
 // consistency test, the three questions, the help button and the language.
 #include <QComboBox>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
-#include "DialoguesTest.h"
+#include "OutilsFenetres.h"
 #include "app/Fenetres.h"
 #include "model/Langue.h"
 
@@ -69,25 +68,12 @@ bool MemesBornes(const ModeleContraintes& a, const ModeleContraintes& b) {
          a.LeveesMax == b.LeveesMax && a.LeveesActif == b.LeveesActif && a.JoueurContraint == b.JoueurContraint;
 }
 
-void Choisit(QWidget* fenetre, int numero, int valeur) {
-  auto* liste = fenetre->findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(numero));
-  QVERIFY2(liste != nullptr, qPrintable(QStringLiteral("ComboBox%1").arg(numero)));
-  for (int i = 0; i < liste->count(); ++i)
-    if (liste->itemText(i).remove(QLatin1Char(' ')).toInt() == valeur) {
-      liste->setCurrentIndex(i);
-      return;
-    }
-  QFAIL(qPrintable(QStringLiteral("ComboBox%1 offers no %2").arg(numero).arg(valeur)));
-}
-
 int Valeur(QWidget* fenetre, int numero) {
   return fenetre->findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(numero))
       ->currentText()
       .remove(QLatin1Char(' '))
       .toInt();
 }
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 struct Banc {
   DialoguesTest Dialogues;

@@ -12,7 +12,7 @@
 #include <QTextBlock>
 #include <QToolButton>
 
-#include "DialoguesTest.h"
+#include "OutilsFenetres.h"
 #include "app/Fenetres.h"
 #include "results/Listing.h"
 #include "run/PhaseComposition.h"

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "DialoguesTest.h"
+#include "OutilsFenetres.h"
 #include "app/Fenetres.h"
 
 using namespace tirvalde;

@@ -1,4 +1,4 @@
-#include "app/Controles.h"
+#include "fenetres/Controles.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "app/Dialogues.h"
+#include "fenetres/Dialogues.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "app/TravailEtude.h"
+#include "fenetres/TravailEtude.h"
 
 #include <exception>
 
@@ -33,6 +33,8 @@ void TravailEtude::Progresse(int64_t faites, int64_t total) {
 }
 
 void TravailEtude::Travaille() {
+  IssueEtude issue;
+  issue.Stock = std::make_shared<StockDonnes>();
   try {
     ControlePhase controle;
     controle.Annule = &Annulee_;
@@ -40,21 +42,29 @@ void TravailEtude::Travaille() {
 
     DernierPalier_ = -1;
     emit debutPhase(EnComposition, Parametres_.Reglages.NbDonnes);
-    Composition_ = PhaseComposition(Parametres_.Modele, Parametres_.Reglages, Stock_, controle);
-    if (Composition_.Fin == FinPhase::Terminee && !Annulee_.load()) {
-      emit compositionTerminee();
+    issue.Composition = PhaseComposition(Parametres_.Modele, Parametres_.Reglages, *issue.Stock, controle);
+    if (issue.Composition.Fin == FinPhase::LimiteEssais) {
+      issue.Fin = IssueEtude::LimiteEssais;
+    } else if (issue.Composition.Fin == FinPhase::Terminee && !Annulee_.load()) {
+      StockDonnes compteurs;
+      compteurs.NbEssais = issue.Stock->NbEssais;
+      compteurs.NbPassages = issue.Stock->NbPassages;
+      emit compositionTerminee(issue.Composition, compteurs);
       DernierPalier_ = -1;
       emit debutPhase(EnResolution, Parametres_.Reglages.NbDonnes);
-      Resolution_ = PhaseResolution(Stock_.Donnes, Parametres_.CouleurEtudiee, Parametres_.Reglages.Declarant,
-                                    Parametres_.Reglages.NbThreads, OptionsSolveur{}, controle);
-      ResolutionFaite_ = true;
+      issue.Resolution =
+          PhaseResolution(issue.Stock->Donnes, Parametres_.CouleurEtudiee, Parametres_.Reglages.Declarant,
+                          Parametres_.Reglages.NbThreads, OptionsSolveur{}, controle);
+      issue.Fin = issue.Resolution->Fin == FinPhase::Terminee ? IssueEtude::Complete : IssueEtude::Annulee;
     }
   } catch (const std::exception& e) {
-    Erreur_ = QString::fromUtf8(e.what());
+    issue.Fin = IssueEtude::Echouee;
+    issue.Erreur = QString::fromUtf8(e.what());
   } catch (...) {
-    Erreur_ = QStringLiteral("?");
+    issue.Fin = IssueEtude::Echouee;
+    issue.Erreur = QStringLiteral("?");
   }
-  emit finie();
+  emit etudeFinie(issue);
 }
 
 }  // namespace tirvalde

@@ -1,4 +1,4 @@
-#include "app/Ressources.h"
+#include "fenetres/Ressources.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,9 @@
 // The state the three windows share: language, display, the constraint model
 // as last validated, the questions' answers, and the last study's sample and
-// results.  One object, owned by the program and passed to each window.
+// results.  One object, owned by the program and passed to each window: the
+// constraint window writes the language, the model and the answers, the
+// results window the study; the windows tell each other nothing through it,
+// they only read what the window before them left.
 #pragma once
 
 #include <array>
@@ -9,11 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Affichage.h"
 #include "dealing/StockDonnes.h"
+#include "fenetres/Affichage.h"
 #include "model/Contraintes.h"
 #include "model/Langue.h"
-#include "results/Histogramme.h"
 
 namespace tirvalde {
 

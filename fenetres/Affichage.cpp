@@ -1,9 +1,8 @@
-#include "app/Affichage.h"
+#include "fenetres/Affichage.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
@@ -16,7 +15,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "app/Controles.h"
+#include "fenetres/Controles.h"
 
 namespace tirvalde {
 

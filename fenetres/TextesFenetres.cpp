@@ -1,4 +1,4 @@
-#include "app/TextesFenetres.h"
+#include "fenetres/TextesFenetres.h"
 
 namespace tirvalde {
 

@@ -1,0 +1,133 @@
+// What several test programs share: the switch that shortens the longest
+// tests (the sanitizer build sets it), the saved double-dummy results of
+// the fixture file, and running tirvalde-cli with its outputs captured.
+//
+// TIRVALDE_FIXTURES (the fixture folder) and TIRVALDE_CLI (the program's
+// path) are set by tests/CMakeLists.txt.
+#pragma once
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/NotationPbn.h"
+
+namespace tirvalde {
+
+// True when TIRVALDE_TESTS_REDUITS is set to anything but "" or "0": the
+// longest tests then run a subset.
+inline bool TestsReduits() {
+  const char* v = std::getenv("TIRVALDE_TESTS_REDUITS");
+  return v && *v && std::string(v) != "0";
+}
+
+// One line of dd_random_500.txt: a deal and its 20 saved results (strains
+// C D H S NT, then declarers S W N E), the declaring side's tricks with the
+// lead on its left.
+struct DonneSauvee {
+  std::string ligne;  // the whole saved line
+  std::string texte;  // the deal, in the file's notation
+  Tjeux jeu;
+  std::array<int, 20> levees{};
+};
+
+// Index of a saved result: strain-major, then declarer.
+inline int IndexSauve(int couleur, int declarant) { return (couleur - 1) * 4 + (declarant - 1); }
+
+// The first `maximum` saved deals (blank and `#` lines skipped).
+inline std::vector<DonneSauvee> LitDonnesSauvees(int maximum) {
+  std::ifstream f(std::string(TIRVALDE_FIXTURES) + "/dd_random_500.txt");
+  std::vector<DonneSauvee> donnes;
+  std::string ligne;
+  while (static_cast<int>(donnes.size()) < maximum && std::getline(f, ligne)) {
+    if (ligne.empty() || ligne[0] == '#') continue;
+    DonneSauvee d;
+    d.ligne = ligne;
+    std::istringstream in(ligne);
+    std::string mains[4];
+    in >> mains[0] >> mains[1] >> mains[2] >> mains[3];
+    d.texte = mains[0] + " " + mains[1] + " " + mains[2] + " " + mains[3];
+    d.jeu = std::get<Tjeux>(LitDonnePbn(d.texte));
+    for (int& x : d.levees) in >> x;
+    donnes.push_back(d);
+  }
+  return donnes;
+}
+
+// What tirvalde-cli wrote and its exit status (-1 when it did not exit).
+struct SortieCli {
+  int Statut = -1;
+  std::string Sortie, Erreurs;  // stdout, stderr
+  std::string Texte;            // both, in the order they were written
+};
+
+// Runs tirvalde-cli with `arguments` (read by the shell, so quotes group
+// words) and no input.
+inline SortieCli LanceCli(const std::string& arguments) {
+  SortieCli resultat;
+  int sortie[2], erreurs[2];
+  if (pipe(sortie) != 0) return resultat;
+  if (pipe(erreurs) != 0) {
+    close(sortie[0]);
+    close(sortie[1]);
+    return resultat;
+  }
+  const std::string commande = std::string(TIRVALDE_CLI) + " " + arguments + " </dev/null";
+  const pid_t fils = fork();
+  if (fils == 0) {
+    dup2(sortie[1], 1);
+    dup2(erreurs[1], 2);
+    close(sortie[0]);
+    close(sortie[1]);
+    close(erreurs[0]);
+    close(erreurs[1]);
+    execl("/bin/sh", "sh", "-c", commande.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(sortie[1]);
+  close(erreurs[1]);
+  if (fils < 0) {
+    close(sortie[0]);
+    close(erreurs[0]);
+    return resultat;
+  }
+  std::array<pollfd, 2> flux{{{sortie[0], POLLIN, 0}, {erreurs[0], POLLIN, 0}}};
+  std::array<std::string*, 2> destinations{&resultat.Sortie, &resultat.Erreurs};
+  int ouverts = 2;
+  std::array<char, 4096> tampon;
+  while (ouverts > 0) {
+    if (poll(flux.data(), flux.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    for (size_t i = 0; i < flux.size(); ++i) {
+      if (flux[i].fd < 0 || flux[i].revents == 0) continue;
+      const ssize_t lus = read(flux[i].fd, tampon.data(), tampon.size());
+      if (lus < 0 && errno == EINTR) continue;
+      if (lus > 0) {
+        destinations[i]->append(tampon.data(), static_cast<size_t>(lus));
+        resultat.Texte.append(tampon.data(), static_cast<size_t>(lus));
+      } else {
+        close(flux[i].fd);
+        flux[i].fd = -1;
+        --ouverts;
+      }
+    }
+  }
+  for (const pollfd& f : flux)
+    if (f.fd >= 0) close(f.fd);
+  int etat = 0;
+  if (waitpid(fils, &etat, 0) == fils && WIFEXITED(etat)) resultat.Statut = WEXITSTATUS(etat);
+  return resultat;
+}
+
+}  // namespace tirvalde
