@@ -97,9 +97,9 @@ bool TestDonne::DonneAcceptable(const Tjeux& jeu, std::array<uint16_t, 5>& point
       points += pointsCouleur;
       if (longueur > 4) longueurs += longueur - 4;
     }
-    // South's shape is the same whichever player is tested: once it passed
-    // with the first player it passes with the others.
-    if (tour == 0 && !FormeSudValide(jeu, Forme)) return false;
+    // South's shape is a test of South's hand, wherever South sits: each
+    // player's count of passes then holds only the tests of the players so far.
+    if (p == Sud && !FormeSudValide(jeu, Forme)) return false;
     pointsH[p] = static_cast<uint16_t>(points);
     pointsHL[p] = static_cast<uint16_t>(points + longueurs);
     if (points < m.PHMin[p] || points > m.PHMax[p]) return false;

@@ -15,7 +15,7 @@
 namespace tirvalde {
 
 // The test of one drawn deal, player after player from the declarer round
-// the table; the first failure rejects the deal.  Points of the tested hands
+// the table, South's shape with South; the first failure rejects the deal.  Points of the tested hands
 // are written to `pointsH` / `pointsHL`; `passages[p]` counts the players
 // that passed.
 class TestDonne {

@@ -31,8 +31,7 @@ void ModeleContraintes::CalculeDrapeaux() {
     for (int s = 1; s <= 4; ++s)
       contraint = contraint || LongMin[p][s] != 0 || LongMax[p][s] != LongNeutreMax || Grille2Min[p][s] != 0 ||
                   Grille2Max[p][s] != Grille2NeutreMax;
-    // Aces do not make a player constrained.
-    JoueurContraint[p] = contraint;
+    JoueurContraint[p] = contraint || AsMin[p] != 0 || AsMax[p] != AsNeutreMax || (p == Sud && FormeCochee(*this) >= 0);
   }
 }
 

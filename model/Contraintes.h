@@ -31,7 +31,9 @@ struct ModeleContraintes {
   // Every bound neutral, no shape ticked (the reset of the constraint window).
   static ModeleContraintes Neutre();
 
-  // Sets LeveesActif and JoueurContraint from the bounds.
+  // Sets LeveesActif and JoueurContraint from the bounds (a player is
+  // constrained by any bound off its neutral value, aces included, and South
+  // by a ticked shape as well).
   void CalculeDrapeaux();
 };
 

@@ -347,16 +347,20 @@ TEST(Formes, NarrowingReplacesSouthLengths) {
 
 TEST(Formes, ConstrainedPlayers) {
   ModeleContraintes m = ModeleContraintes::Neutre();
-  m.AsMin[Ouest] = 1;  // aces do not count
+  m.AsMin[Ouest] = 1;  // aces count
   m.LeveesMax[Est] = 9;
   m.Grille2Max[Nord][Trefle] = 4;
   m.CalculeDrapeaux();
   EXPECT_FALSE(m.JoueurContraint[Sud]);
-  EXPECT_FALSE(m.JoueurContraint[Ouest]);
+  EXPECT_TRUE(m.JoueurContraint[Ouest]);
   EXPECT_TRUE(m.JoueurContraint[Nord]);
   EXPECT_TRUE(m.JoueurContraint[Est]);
   EXPECT_TRUE(m.LeveesActif[Est]);
   EXPECT_FALSE(m.LeveesActif[Sud]);
+  // A shape that narrows no length still constrains South.
+  m.FormesSud[16] = true;
+  m.CalculeDrapeaux();
+  EXPECT_TRUE(m.JoueurContraint[Sud]);
 }
 
 TEST(Lecture, SettingsAndErrors) {
