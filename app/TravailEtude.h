@@ -50,6 +50,8 @@ class TravailEtude : public QObject {
  signals:
   void debutPhase(int phase, qint64 total);
   void progression(qint64 faites, qint64 total);
+  // While dealing: deals accepted and wanted, random deals drawn, seconds.
+  void avancementTirage(qint64 faites, qint64 total, quint64 tirees, double secondes);
   void compositionTerminee();
   void finie();
 
