@@ -183,8 +183,9 @@ class AnalyseMain {
     for (int l = std::max(Bas[s], restantes - hautSuite); l <= std::min(Haut[s], restantes - basSuite); ++l) {
       Plages suite;
       bool atteint = false;
-      for (int h = 0; h <= 40; ++h)
-        for (int a = 0; a <= 4; ++a) {
+      // Suits 1..s-1 hold at most 10 points each and one ace each.
+      for (int h = 0; h <= 10 * (s - 1); ++h)
+        for (int a = 0; a < s; ++a) {
           const Plage& depuis = plages[h][a];
           if (depuis.Max < 0) continue;
           for (const Tenue& t : Tenues[s][l]) {
@@ -235,13 +236,16 @@ bool MainNeutre(const ModeleContraintes& m, int p) {
          m.AsMin[p] == 0 && m.AsMax[p] == AsNeutreMax && m.LeveesMin[p] == 0 && m.LeveesMax[p] == LeveesNeutreMax;
 }
 
-PossiblesMain PossiblesPour(const ModeleContraintes& m, int p) {
+// `resserre`: the bounds narrowed by the other hands'; a hand free in `m`
+// is taken as free (what the others leave it is counted when the hands are
+// put together).
+PossiblesMain PossiblesPour(const ModeleContraintes& m, const ModeleContraintes& resserre, int p) {
   if (MainNeutre(m, p)) {
     // A free hand is the same for every player and every study.
     static const PossiblesMain libre = AnalyseMain(ModeleContraintes::Neutre(), Ouest).Calcule();
     return libre;
   }
-  return AnalyseMain(m, p).Calcule();
+  return AnalyseMain(resserre, p).Calcule();
 }
 
 // Whether the four honours of suit s can be shared among the hands within
@@ -267,6 +271,30 @@ bool HonneursPartageables(const ModeleContraintes& m, int s, std::array<bool, 5>
     peutAvoirAs[detenteurAs] = true;
   }
   return possible;
+}
+
+// Each bound narrowed by what the other hands must hold: of a suit's 13
+// cards and 10 points, of the 40 points and of the 4 aces, a hand holds at
+// most what the others' minima leave and at least what their maxima leave.
+ModeleContraintes Resserre(const ModeleContraintes& m) {
+  ModeleContraintes r = m;
+  auto resserre = [](auto&& min, auto&& max, int total) {
+    int sommeMin = 0, sommeMax = 0;
+    for (int p = 1; p <= 4; ++p) sommeMin += min(p), sommeMax += max(p);
+    std::array<int, 5> nouveauMin{}, nouveauMax{};
+    for (int p = 1; p <= 4; ++p) {
+      nouveauMin[p] = std::max(min(p), total - (sommeMax - max(p)));
+      nouveauMax[p] = std::min(max(p), total - (sommeMin - min(p)));
+    }
+    for (int p = 1; p <= 4; ++p) min(p) = nouveauMin[p], max(p) = nouveauMax[p];
+  };
+  for (int s = 1; s <= 4; ++s) {
+    resserre([&](int p) -> int& { return r.LongMin[p][s]; }, [&](int p) -> int& { return r.LongMax[p][s]; }, 13);
+    resserre([&](int p) -> int& { return r.Grille2Min[p][s]; }, [&](int p) -> int& { return r.Grille2Max[p][s]; }, 10);
+  }
+  resserre([&](int p) -> int& { return r.PHMin[p]; }, [&](int p) -> int& { return r.PHMax[p]; }, 40);
+  resserre([&](int p) -> int& { return r.AsMin[p]; }, [&](int p) -> int& { return r.AsMax[p]; }, 4);
+  return r;
 }
 
 }  // namespace
@@ -316,15 +344,16 @@ bool Coherent(const ModeleContraintes& m) {
   }
   if (asMin > 4 || asMax < 4) return false;
 
+  const ModeleContraintes resserre = Resserre(m);
   // Each hand on its own: lengths, suit points, points, points with length,
   // aces, tricks and South's shape together.
   std::array<PossiblesMain, 5> mains;
-  for (int p = 1; p <= 4; ++p) mains[p] = PossiblesPour(m, p);
+  for (int p = 1; p <= 4; ++p) mains[p] = PossiblesPour(m, resserre, p);
 
   // Each suit's honours shared among the hands.
   std::array<std::array<bool, 5>, 5> peutAvoirAs{};
   for (int s = 1; s <= 4; ++s)
-    if (!HonneursPartageables(m, s, peutAvoirAs[s])) return false;
+    if (!HonneursPartageables(resserre, s, peutAvoirAs[s])) return false;
 
   // The four aces given out in every way the suits allow, each hand taking
   // points it can hold with that many aces, the points adding up to 40.

@@ -266,6 +266,15 @@ INSTANTIATE_TEST_SUITE_P(
                  [](ModeleContraintes& m) { m.FormesSud[0] = true, m.LongMin[Ouest][Pique] = 11; },
                  [](ModeleContraintes& m) { m.FormesSud[0] = true, m.LongMin[Ouest][Pique] = 10; },
                  {{Sud, "543.5432.543.543"}, {Ouest, "AKQJT98762.A.A.A"}}},
+        CasBorne{"an honour wanted beside thirteen cards",
+                 [](ModeleContraintes& m) { m.LongMin[Sud][Pique] = 13, m.Grille2Min[Nord][Pique] = 1; },
+                 [](ModeleContraintes& m) { m.LongMin[Sud][Pique] = 12, m.Grille2Min[Nord][Pique] = 1; },
+                 {{Sud, "AKQT98765432.2.."}, {Nord, "J..AKQJT98765.AK"}}},
+        CasBorne{
+            "an ace wanted in a suit the others fill",
+            [](ModeleContraintes& m) { m.LongMin[Ouest][Coeur] = 7, m.LongMin[Est][Coeur] = 6, m.AsMin[Nord] = 4; },
+            [](ModeleContraintes& m) { m.LongMin[Ouest][Coeur] = 7, m.LongMin[Est][Coeur] = 5, m.AsMin[Nord] = 4; },
+            {{Ouest, ".KQJT987.KQJ.KQJ"}, {Est, "KQJT9876.65432.."}, {Nord, "A5432.A.A5432.A5"}}},
         CasBorne{"two hands with one jack each in a suit",
                  [](ModeleContraintes& m) {
                    m.Grille2Min[Sud][Pique] = m.Grille2Max[Sud][Pique] = 1;
