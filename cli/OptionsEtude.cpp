@@ -1,10 +1,12 @@
 #include "cli/OptionsEtude.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include "cli/Commandes.h"
@@ -104,18 +106,51 @@ void InstalleInterruption() {
   std::signal(SIGTERM, SurInterruption);
 }
 
-ControlePhase ControleTerminal(const char* libelle) {
+ControlePhase ControleTerminal(const char* libelle, std::optional<Langue> tirage) {
   ControlePhase controle;
   controle.Annule = &Interruption;
   if (!isatty(STDERR_FILENO)) return controle;
-  controle.Progression = [libelle, dernier = -1](int64_t faites, int64_t total) mutable {
-    const int largeur = 40;
+  // One line rewritten in place: the bar, or once dealing reports them, the
+  // deals drawn and accepted and the rate instead of the bar (cut to the
+  // terminal's width, so that it never wraps).
+  struct Ligne {
+    int Pourcent = -1;
+    int64_t Faites = 0, Total = 0;
+    std::string Tirage;
+    void Ecrit(const char* libelle) const {
+      std::string texte = libelle;
+      if (Tirage.empty()) {
+        const int largeur = 40;
+        const int pleins = Pourcent * largeur / 100;
+        texte += " [" + std::string(pleins, '#') + std::string(largeur - pleins, ' ') + "]";
+      }
+      texte += " " + std::to_string(Pourcent) + "% " + std::to_string(Faites) + "/" + std::to_string(Total);
+      if (!Tirage.empty()) texte += "  " + Tirage;
+      winsize taille{};
+      const size_t colonnes = ioctl(STDERR_FILENO, TIOCGWINSZ, &taille) == 0 && taille.ws_col > 1 ? taille.ws_col : 80;
+      size_t signes = 0, coupe = 0;
+      for (; coupe < texte.size(); ++coupe)
+        if ((static_cast<unsigned char>(texte[coupe]) & 0xC0) != 0x80 && ++signes == colonnes) break;
+      texte.resize(coupe);
+      std::cerr << "\r" << texte << "\033[K" << std::flush;
+    }
+  };
+  auto ligne = std::make_shared<Ligne>();
+  controle.Progression = [libelle, ligne, finLigne = !tirage](int64_t faites, int64_t total) {
     const int pourcent = total > 0 ? static_cast<int>(faites * 100 / total) : 100;
-    if (pourcent == dernier) return;
-    dernier = pourcent;
-    const int pleins = pourcent * largeur / 100;
-    std::cerr << "\r" << libelle << " [" << std::string(pleins, '#') << std::string(largeur - pleins, ' ') << "] "
-              << pourcent << "% " << faites << "/" << total << (faites >= total ? "\n" : "") << std::flush;
+    if (pourcent == ligne->Pourcent) return;
+    ligne->Pourcent = pourcent, ligne->Faites = faites, ligne->Total = total;
+    ligne->Ecrit(libelle);
+    if (faites >= total && finLigne) std::cerr << "\n";
+  };
+  if (!tirage) return controle;
+  // Dealing ends with this report, which ends the line.
+  controle.ProgressionTirage = [libelle, ligne, langue = *tirage](const AvancementComposition& a) {
+    ligne->Pourcent = a.Total > 0 ? static_cast<int>(a.Faites * 100 / a.Total) : 100;
+    ligne->Faites = a.Faites, ligne->Total = a.Total;
+    ligne->Tirage = TexteAvancement(a, langue);
+    ligne->Ecrit(libelle);
+    if (a.Faites >= a.Total) std::cerr << "\n";
   };
   return controle;
 }
@@ -141,7 +176,7 @@ void SignaleArretComposition(const BilanComposition& bilan, uint64_t essais, int
 
 bool ComposeEchantillon(const OptionsEtude& o, StockDonnes& stock, BilanComposition& bilan, int& statut) {
   InstalleInterruption();
-  bilan = PhaseComposition(o.Modele, o.Reglages, stock, ControleTerminal("Dealing"));
+  bilan = PhaseComposition(o.Modele, o.Reglages, stock, ControleTerminal("Dealing", o.LangueEtude));
   if (bilan.Fin == FinPhase::Terminee) return true;
   SignaleArretComposition(bilan, stock.NbEssais, o.Reglages.NbDonnes, o.LangueEtude);
   statut = StatutArret;

@@ -44,10 +44,11 @@ void AjouteOptions(CLI::App& commande, OptionsEtude& options);
 bool Prepare(OptionsEtude& options, int& statut);
 
 // A cancel flag raised by Ctrl-C while a phase runs, and a progress bar on
-// stderr when it is a terminal.
+// stderr when it is a terminal (with `tirage`, the language of the dealing
+// phase's line: the deals drawn and accepted and the rate as well).
 const std::atomic<bool>& DrapeauInterruption();
 void InstalleInterruption();
-ControlePhase ControleTerminal(const char* libelle);
+ControlePhase ControleTerminal(const char* libelle, std::optional<Langue> tirage = std::nullopt);
 
 // Deals the sample of a prepared study, with Ctrl-C and the progress bar.
 // When dealing stops early it prints why, sets `statut` (3) and returns false.

@@ -1,5 +1,6 @@
 #include "dealing/ComposeMains.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -97,9 +98,9 @@ bool TestDonne::DonneAcceptable(const Tjeux& jeu, std::array<uint16_t, 5>& point
       points += pointsCouleur;
       if (longueur > 4) longueurs += longueur - 4;
     }
-    // South's shape is the same whichever player is tested: once it passed
-    // with the first player it passes with the others.
-    if (tour == 0 && !FormeSudValide(jeu, Forme)) return false;
+    // South's shape is a test of South's hand, wherever South sits: each
+    // player's count of passes then holds only the tests of the players so far.
+    if (p == Sud && !FormeSudValide(jeu, Forme)) return false;
     pointsH[p] = static_cast<uint16_t>(points);
     pointsHL[p] = static_cast<uint16_t>(points + longueurs);
     if (points < m.PHMin[p] || points > m.PHMax[p]) return false;
@@ -118,36 +119,63 @@ bool TestDonne::DonneAcceptable(const Tjeux& jeu, std::array<uint16_t, 5>& point
   return true;
 }
 
-int TListeCompose::Execute(StockDonnes& stock, const std::atomic<bool>& arret, std::atomic<uint64_t>& essaisCommuns,
-                           uint64_t maxEssais, std::atomic<int64_t>& faites) {
-  // Attempts are published to the shared count, and the stop flags read, once
-  // per batch, so that the hot loop takes no lock and touches no shared line.
-  constexpr uint64_t Lot = 4096;
-  uint64_t nonPublies = 0;
+void ReserveEssais::Regle(uint64_t accordees, uint64_t tirees) {
+  Engagees -= accordees - tirees;
+  Tenues -= accordees;
+  TireesReglees.fetch_add(tirees, std::memory_order_relaxed);
+}
+
+uint64_t ReserveEssais::Suivante(uint64_t accordees, uint64_t tirees) {
+  std::unique_lock<std::mutex> verrou(Verrou);
+  Regle(accordees, tirees);
+  Reglement.notify_all();
+  for (;;) {
+    if (Arret.load(std::memory_order_relaxed)) return 0;
+    const uint64_t plafond =
+        Faites.load(std::memory_order_relaxed) == 0 ? std::min(MaxEssais, SeuilSansDonne) : MaxEssais;
+    if (Engagees < plafond) {
+      const uint64_t accordee = std::min(Lot, plafond - Engagees);
+      Engagees += accordee;
+      Tenues += accordee;
+      return accordee;
+    }
+    // Every attempt is drawn or held: stop once none is held any more.
+    if (Tenues == 0) return 0;
+    Reglement.wait(verrou);
+  }
+}
+
+void ReserveEssais::Rend(uint64_t accordees, uint64_t tirees) {
+  std::lock_guard<std::mutex> verrou(Verrou);
+  Regle(accordees, tirees);
+  Reglement.notify_all();
+}
+
+int TListeCompose::Execute(StockDonnes& stock, const std::atomic<bool>& arret, ReserveEssais& reserve,
+                           std::atomic<int64_t>& faites) {
+  uint64_t accordees = 0, restantes = 0;  // the grant held and the attempts left in it
   int completes = 0;
   Tjeux jeu;
   std::array<uint16_t, 5> pointsH{}, pointsHL{};
   for (int d = Premiere; d <= Derniere; ++d) {
     for (;;) {
+      if (restantes == 0) {
+        accordees = restantes = reserve.Suivante(accordees, accordees);
+        if (accordees == 0) return completes;
+      }
+      --restantes;
       DistribueDonne(Generateur, jeu);
       ++Essais;
-      const bool acceptee = Test.DonneAcceptable(jeu, pointsH, pointsHL, Passages);
-      if (acceptee) break;
-      if (++nonPublies == Lot) {
-        nonPublies = 0;
-        if (essaisCommuns.fetch_add(Lot, std::memory_order_relaxed) + Lot >= maxEssais ||
-            arret.load(std::memory_order_relaxed))
-          return completes;
-      }
+      if (Test.DonneAcceptable(jeu, pointsH, pointsHL, Passages)) break;
     }
     stock.Donnes[d] = jeu;
     stock.PointsH[d] = pointsH;
     stock.PointsHL[d] = pointsHL;
     ++completes;
     faites.fetch_add(1, std::memory_order_relaxed);
-    if (arret.load(std::memory_order_relaxed)) return completes;
+    if (arret.load(std::memory_order_relaxed)) break;
   }
-  essaisCommuns.fetch_add(nonPublies, std::memory_order_relaxed);
+  reserve.Rend(accordees, accordees - restantes);
   return completes;
 }
 

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 
 #include "dealing/Alea.h"
 #include "dealing/StockDonnes.h"
@@ -15,7 +17,7 @@
 namespace tirvalde {
 
 // The test of one drawn deal, player after player from the declarer round
-// the table; the first failure rejects the deal.  Points of the tested hands
+// the table, South's shape with South; the first failure rejects the deal.  Points of the tested hands
 // are written to `pointsH` / `pointsHL`; `passages[p]` counts the players
 // that passed.
 class TestDonne {
@@ -47,6 +49,46 @@ int PointsLongueur(const Tjeux& jeu, int joueur);
 // 0..12 to South, 13..25 West, 26..38 North, 39..51 East.
 void DistribueDonne(Alea& alea, Tjeux& jeu);
 
+// The random deals the composition threads may draw, shared among them.  A
+// thread takes a grant of attempts before drawing them (a few thousand at a
+// time, so that the drawing loop touches no shared line) and settles it,
+// saying how many it drew, when it asks for the next one or stops.  Every
+// deal drawn counts, accepted or not; the cap is never passed, and a thread
+// refused a grant waits while another still holds attempts it may hand back,
+// so that the threads stop for the cap only when that many deals were drawn.
+class ReserveEssais {
+ public:
+  static constexpr uint64_t Lot = 4096;
+
+  // `maxEssais`: the cap; `seuilSansDonne`: while no deal at all has been
+  // accepted (`faites` is 0) the cap is this lower one.  `arret` stops every
+  // grant.
+  ReserveEssais(uint64_t maxEssais, uint64_t seuilSansDonne, const std::atomic<int64_t>& faites,
+                const std::atomic<bool>& arret)
+      : MaxEssais(maxEssais), SeuilSansDonne(seuilSansDonne), Faites(faites), Arret(arret) {}
+
+  // Settles the last grant (`accordees` attempts, `tirees` of them drawn) and
+  // returns the next one, 0 when no more deals may be drawn.
+  uint64_t Suivante(uint64_t accordees, uint64_t tirees);
+  // Settles the last grant for good.
+  void Rend(uint64_t accordees, uint64_t tirees);
+
+  // Deals drawn in the grants settled so far.
+  uint64_t Tirees() const { return TireesReglees.load(std::memory_order_relaxed); }
+
+ private:
+  void Regle(uint64_t accordees, uint64_t tirees);
+
+  const uint64_t MaxEssais, SeuilSansDonne;
+  const std::atomic<int64_t>& Faites;
+  const std::atomic<bool>& Arret;
+  std::mutex Verrou;
+  std::condition_variable Reglement;
+  uint64_t Engagees = 0;  // drawn in settled grants plus the grants held
+  uint64_t Tenues = 0;    // attempts granted and not yet settled
+  std::atomic<uint64_t> TireesReglees{0};
+};
+
 class TListeCompose {
  public:
   TListeCompose(const ModeleContraintes& modele, int declarant, uint64_t etatAlea)
@@ -56,12 +98,11 @@ class TListeCompose {
   uint64_t Essais = 0;
   std::array<uint64_t, 5> Passages{};
 
-  // Fills deals Premiere..Derniere of the store.  Stops early when `annule`
-  // is raised or the shared attempt count `essaisCommuns` reaches
-  // `maxEssais`; returns the number of deals completed.  Each finished deal
-  // adds 1 to `faites`.
-  int Execute(StockDonnes& stock, const std::atomic<bool>& arret, std::atomic<uint64_t>& essaisCommuns,
-              uint64_t maxEssais, std::atomic<int64_t>& faites);
+  // Fills deals Premiere..Derniere of the store, drawing only the attempts
+  // `reserve` grants.  Stops early when `arret` is raised or no grant is
+  // left; returns the number of deals completed.  Each finished deal adds 1
+  // to `faites`.
+  int Execute(StockDonnes& stock, const std::atomic<bool>& arret, ReserveEssais& reserve, std::atomic<int64_t>& faites);
 
  private:
   TestDonne Test;

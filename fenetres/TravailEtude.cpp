@@ -39,6 +39,9 @@ void TravailEtude::Travaille() {
     ControlePhase controle;
     controle.Annule = &Annulee_;
     controle.Progression = [this](int64_t faites, int64_t total) { Progresse(faites, total); };
+    controle.ProgressionTirage = [this](const AvancementComposition& a) {
+      emit avancementTirage(a.Faites, a.Total, a.Tirees, a.Secondes);
+    };
 
     DernierPalier_ = -1;
     emit debutPhase(EnComposition, Parametres_.Reglages.NbDonnes);

@@ -61,6 +61,8 @@ class TravailEtude : public QObject {
  signals:
   void debutPhase(int phase, qint64 total);
   void progression(qint64 faites, qint64 total);
+  // While dealing: deals accepted and wanted, random deals drawn, seconds.
+  void avancementTirage(qint64 faites, qint64 total, quint64 tirees, double secondes);
   // Every deal is dealt: the phase's outcome and time, and the dealer's
   // counters (a sample holding no deals) for the composition report.
   void compositionTerminee(const tirvalde::BilanComposition& bilan, const tirvalde::StockDonnes& compteurs);

@@ -31,7 +31,9 @@ struct ModeleContraintes {
   // Every bound neutral, no shape ticked (the reset of the constraint window).
   static ModeleContraintes Neutre();
 
-  // Sets LeveesActif and JoueurContraint from the bounds.
+  // Sets LeveesActif and JoueurContraint from the bounds (a player is
+  // constrained by any bound off its neutral value, aces included, and South
+  // by a ticked shape as well).
   void CalculeDrapeaux();
 };
 
@@ -45,8 +47,13 @@ void RestreintLongueursSud(ModeleContraintes& modele);
 // fit shape entry `forme` (0..16); true for -1 (no entry ticked).
 bool FormeValide(int forme, const std::array<int, 5>& longueurs);
 
-// The consistency test: false when no deal can meet the constraints because
-// a sum cannot be met or a minimum exceeds its maximum.
+// The consistency test: false when no deal can meet the constraints by
+// simple counting: a minimum above its maximum; the lengths of a suit or of a
+// hand against 13; the points against 40 in all and 10 a suit; each hand on
+// its own (the lengths, suit points, points, points with length, aces and
+// trick estimate it can hold together, and South's shape); each suit's
+// honours shared among the hands; the four aces given out with the points
+// adding up to 40.  Never false for a set some deal meets.
 bool Coherent(const ModeleContraintes& modele);
 
 }  // namespace tirvalde

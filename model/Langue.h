@@ -36,6 +36,7 @@ struct TableLangue {
   std::string TitrePour, TitrePar, TitreSurEchantillon, TitreDonnes, TitreTemps;
   // Texts of this program beyond the original table (windows and command line).
   std::string BoutonAnnuler, EtudeAnnulee, AucuneDonne, ArretPartiel, DonnesRejetees;
+  std::string AvancementTirage;  // deals drawn, accepted, drawn a second
   std::string ReponseHorsLimites;
 };
 

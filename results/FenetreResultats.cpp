@@ -241,8 +241,14 @@ void TForm2::Button1Click() {
   connect(travail, &TravailEtude::debutPhase, travail, [this](int, qint64 total) {
     ProgressBar1->setRange(0, static_cast<int>(total));
     ProgressBar1->setValue(0);
+    ProgressBar1->setFormat(QStringLiteral("%p%"));
     ProgressBar1->show();
   });
+  connect(travail, &TravailEtude::avancementTirage, travail,
+          [this](qint64 faites, qint64 total, quint64 tirees, double secondes) {
+            ProgressBar1->setFormat(QStringLiteral("%p%   ") +
+                                    Q(TexteAvancement({faites, total, tirees, secondes}, Etat.Langue)));
+          });
   connect(travail, &TravailEtude::progression, travail,
           [this](qint64 faites, qint64) { ProgressBar1->setValue(static_cast<int>(faites)); });
   connect(travail, &TravailEtude::compositionTerminee, travail,

@@ -4,7 +4,21 @@
 #include <string>
 #include <thread>
 
+#include "model/Textes.h"
+
 namespace tirvalde {
+
+std::string TexteAvancement(const AvancementComposition& a, Langue langue) {
+  auto groupe = [](double valeur) {
+    std::string texte = Groupe3(static_cast<int64_t>(valeur));
+    if (!texte.empty() && texte[0] == ' ') texte.erase(0, 1);
+    return texte;
+  };
+  const double parSeconde = a.Secondes > 0 ? static_cast<double>(a.Tirees) / a.Secondes : 0;
+  return Remplit(
+      RemplitLangue(langue).AvancementTirage,
+      {groupe(static_cast<double>(a.Tirees)), groupe(static_cast<double>(a.Faites)), groupe(parSeconde + 0.5)});
+}
 
 int NbThreadsPour(int nbProcesseurs) { return nbProcesseurs >= 3 ? nbProcesseurs - 2 : 1; }
 

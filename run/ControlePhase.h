@@ -7,12 +7,25 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <string>
+
+#include "model/Langue.h"
 
 namespace tirvalde {
+
+// Where dealing stands: shown while it runs, so that a rare set is seen
+// working even when no deal passes for a long time.
+struct AvancementComposition {
+  int64_t Faites = 0, Total = 0;  // deals accepted so far, deals wanted
+  uint64_t Tirees = 0;            // random deals drawn so far
+  double Secondes = 0;            // since dealing began
+};
 
 struct ControlePhase {
   const std::atomic<bool>* Annule = nullptr;                       // may be null: never cancelled
   std::function<void(int64_t faites, int64_t total)> Progression;  // may be empty
+  // Composition only, may be empty: about five times a second, and once at the end.
+  std::function<void(const AvancementComposition&)> ProgressionTirage;
 };
 
 // How a phase ended.
@@ -21,6 +34,9 @@ enum class FinPhase {
   Annulee,       // the caller raised the cancel flag
   LimiteEssais,  // the dealer reached its cap on random deals
 };
+
+// "1 234 567 random deals drawn, 12 accepted, 4 100 000 a second".
+std::string TexteAvancement(const AvancementComposition& avancement, Langue langue);
 
 // Threads per kind: n - 2 when n >= 3 processors, else 1.  The count comes
 // from NUMBER_OF_PROCESSORS when it is a whole number, else from the system.

@@ -30,28 +30,38 @@ BilanComposition PhaseComposition(const ModeleContraintes& modele, const Reglage
   }
 
   std::atomic<bool> arret{false};
-  std::atomic<uint64_t> essaisCommuns{0};
   std::atomic<int64_t> faites{0};
+  ReserveEssais reserve(reglages.MaxEssais, reglages.SeuilSansDonne, faites, arret);
   std::atomic<int> threadsActifs{nbThreads};
   std::vector<int> completes(nbThreads, 0);
   std::vector<std::thread> threads;
   threads.reserve(nbThreads);
   for (int t = 0; t < nbThreads; ++t) {
     threads.emplace_back([&, t] {
-      completes[t] = threadsCompose[t]->Execute(stock, arret, essaisCommuns, reglages.MaxEssais, faites);
+      completes[t] = threadsCompose[t]->Execute(stock, arret, reserve, faites);
       threadsActifs.fetch_sub(1, std::memory_order_release);
     });
   }
 
   // Poll: forward the cancel flag and report progress, until every thread ends.
+  auto avancement = [&] {
+    return AvancementComposition{faites.load(std::memory_order_relaxed), n, reserve.Tirees(),
+                                 std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count()};
+  };
   if (controle.Progression) controle.Progression(0, n);
   int64_t vues = 0;
+  auto dernierTirage = std::chrono::steady_clock::now();
   while (threadsActifs.load(std::memory_order_acquire) != 0) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     if (controle.Annule && controle.Annule->load()) arret.store(true);
     const int64_t maintenant = faites.load(std::memory_order_relaxed);
     if (maintenant > vues && controle.Progression) controle.Progression(maintenant, n);
     vues = maintenant;
+    if (controle.ProgressionTirage &&
+        std::chrono::steady_clock::now() - dernierTirage >= std::chrono::milliseconds(200)) {
+      dernierTirage = std::chrono::steady_clock::now();
+      controle.ProgressionTirage(avancement());
+    }
   }
   for (auto& thread : threads) thread.join();
 
@@ -64,6 +74,7 @@ BilanComposition PhaseComposition(const ModeleContraintes& modele, const Reglage
   if (bilan.DonnesFaites < n)
     bilan.Fin = (controle.Annule && controle.Annule->load()) ? FinPhase::Annulee : FinPhase::LimiteEssais;
   if (controle.Progression && bilan.DonnesFaites > vues) controle.Progression(bilan.DonnesFaites, n);
+  if (controle.ProgressionTirage) controle.ProgressionTirage(avancement());
   bilan.Secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
   return bilan;
 }

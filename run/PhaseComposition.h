@@ -11,14 +11,18 @@
 namespace tirvalde {
 
 inline constexpr uint64_t MaxEssaisParDefaut = 2'000'000'000ull;
+// A set of which not one deal has passed after this many random deals is
+// given up: it would keep the user waiting for minutes for nothing.
+inline constexpr uint64_t SeuilSansDonneParDefaut = 100'000'000ull;
 inline constexpr int MaxDonnes = 10'000'000;
 
 struct ReglagesComposition {
   int Declarant = Sud;
   int NbDonnes = 200;
   int NbThreads = 1;
-  uint64_t Graine = 0;                      // the study's seed; thread k's state derives from it
-  uint64_t MaxEssais = MaxEssaisParDefaut;  // cap on random deals over all threads
+  uint64_t Graine = 0;                                // the study's seed; thread k's state derives from it
+  uint64_t MaxEssais = MaxEssaisParDefaut;            // cap on random deals over all threads, accepted or not
+  uint64_t SeuilSansDonne = SeuilSansDonneParDefaut;  // the cap while no deal at all has passed
 };
 
 struct BilanComposition {
@@ -28,7 +32,9 @@ struct BilanComposition {
 };
 
 // Fills `stock` with deals 1..N (it is resized to N + 1 first); NbEssais and
-// NbPassages are accumulated from the threads.  When the phase stops early,
+// NbPassages are accumulated from the threads.  NbEssais never exceeds the
+// cap, and the phase stops for the cap (LimiteEssais) only when that many
+// deals were drawn.  When the phase stops early,
 // only the deals counted in DonnesFaites are complete, and not necessarily
 // the first ones: the slices fill in parallel.
 BilanComposition PhaseComposition(const ModeleContraintes& modele, const ReglagesComposition& reglages,

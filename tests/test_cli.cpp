@@ -23,18 +23,21 @@ TEST_P(CliMauvaiseEntree, ExitTwoNamingTheText) {
   EXPECT_NE(s.Texte.find(GetParam().Cite), std::string::npos) << s.Texte;
   EXPECT_EQ(std::count(s.Texte.begin(), s.Texte.end(), '\n'), 1) << s.Texte;
 }
-INSTANTIATE_TEST_SUITE_P(Cas, CliMauvaiseEntree,
-                         testing::Values(CasMauvais{"--frobnicate", "--frobnicate"}, CasMauvais{"--deals 0", "0"},
-                                         CasMauvais{"--deals 10000001", "10000001"}, CasMauvais{"--deals dix", "dix"},
-                                         CasMauvais{"--declarer X", "X"}, CasMauvais{"--strain Z", "Z"},
-                                         CasMauvais{"--hcp S=15-", "15-"}, CasMauvais{"--hcp Q=15-17", "Q"},
-                                         CasMauvais{"--length S.X=5-13", "S.X"}, CasMauvais{"--length S=5", "S"},
-                                         CasMauvais{"--aces N=0-5", "0-5"},
-                                         CasMauvais{"--suit-points N.S=4-11", "4-11"}, CasMauvais{"--shape 17", "17"},
-                                         CasMauvais{"--shape 'Hand 7777'", "Hand 7777"}, CasMauvais{"--lang de", "de"},
-                                         CasMauvais{"--constraints /nonexistent/c.txt", "/nonexistent/c.txt"},
-                                         CasMauvais{"--hcp S=25 --hcp N=16", "inconsistent"},
-                                         CasMauvais{"--hcp S=18-17", "inconsistent"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cas, CliMauvaiseEntree,
+    testing::Values(CasMauvais{"--frobnicate", "--frobnicate"}, CasMauvais{"--deals 0", "0"},
+                    CasMauvais{"--deals 10000001", "10000001"}, CasMauvais{"--deals dix", "dix"},
+                    CasMauvais{"--declarer X", "X"}, CasMauvais{"--strain Z", "Z"}, CasMauvais{"--hcp S=15-", "15-"},
+                    CasMauvais{"--hcp Q=15-17", "Q"}, CasMauvais{"--length S.X=5-13", "S.X"},
+                    CasMauvais{"--length S=5", "S"}, CasMauvais{"--aces N=0-5", "0-5"},
+                    CasMauvais{"--suit-points N.S=4-11", "4-11"}, CasMauvais{"--shape 17", "17"},
+                    CasMauvais{"--shape 'Hand 7777'", "Hand 7777"}, CasMauvais{"--lang de", "de"},
+                    CasMauvais{"--constraints /nonexistent/c.txt", "/nonexistent/c.txt"},
+                    CasMauvais{"--hcp S=25 --hcp N=16", "inconsistent"}, CasMauvais{"--hcp S=18-17", "inconsistent"},
+                    // refused at once, where the dealer would draw up to the cap
+                    CasMauvais{"--aces S=3-4 --aces N=3-4", "inconsistent"},
+                    CasMauvais{"--pcs S=38-40", "inconsistent"}, CasMauvais{"--tricks S=13 --hcp S=0", "inconsistent"},
+                    CasMauvais{"--shape 14 --length S.H=0", "inconsistent"}));
 
 TEST(Cli, InconsistentInFrench) {
   const SortieCli s = LanceCli("deal --lang fr --length S.S=7 --length N.S=7");
@@ -87,5 +90,9 @@ TEST(Cli, ConstraintFile) {
 TEST(Cli, CapOnAttemptsStopsWithStatusThree) {
   const SortieCli s = LanceCli("deal --deals 3 --threads 2 --length S.S=13 --max-attempts 100000");
   EXPECT_EQ(s.Statut, 3) << s.Texte;
-  EXPECT_NE(s.Texte.find("No deal met the constraints after"), std::string::npos) << s.Texte;
+  EXPECT_NE(s.Texte.find("No deal met the constraints after 100 000 random deals."), std::string::npos) << s.Texte;
+  // Accepted deals count as attempts: the cap of one stops after the first.
+  const SortieCli un = LanceCli("deal --deals 1000 --threads 2 --max-attempts 1");
+  EXPECT_EQ(un.Statut, 3) << un.Texte;
+  EXPECT_NE(un.Texte.find("Stopped after 1 random deals: 1 of 1000 deals"), std::string::npos) << un.Texte;
 }

@@ -272,14 +272,83 @@ TEST(Dealer, StopsAtTheCapAndOnCancel) {
   auto bilan = PhaseComposition(m, reglages, stock, {});
   EXPECT_EQ(bilan.Fin, FinPhase::LimiteEssais);
   EXPECT_EQ(bilan.DonnesFaites, 0);
-  EXPECT_GE(stock.NbEssais, 200000u);
-  EXPECT_LT(stock.NbEssais, 200000u + 2 * 4096u);
+  EXPECT_EQ(stock.NbEssais, 200000u);
 
   std::atomic<bool> annule{true};
   reglages.MaxEssais = MaxEssaisParDefaut;
   StockDonnes autre;
-  bilan = PhaseComposition(m, reglages, autre, ControlePhase{&annule, {}});
+  bilan = PhaseComposition(m, reglages, autre, ControlePhase{&annule, {}, {}});
   EXPECT_EQ(bilan.Fin, FinPhase::Annulee);
+}
+
+// The cap counts every random deal drawn, accepted or not, over all threads,
+// and dealing stops exactly there; while no deal at all has passed, the
+// lower rare-set cap applies.
+struct CasPlafond {
+  const char* Nom;
+  bool Rare;  // thirteen spades for South, else no constraint
+  int NbDonnes, NbThreads;
+  uint64_t MaxEssais, SeuilSansDonne;
+  FinPhase Fin;
+  uint64_t Essais;  // drawn deals expected
+  int Faites;
+};
+class PlafondTest : public testing::TestWithParam<CasPlafond> {};
+TEST_P(PlafondTest, CountsEveryDrawAndStopsThere) {
+  const CasPlafond& cas = GetParam();
+  ModeleContraintes m = ModeleContraintes::Neutre();
+  if (cas.Rare) m.LongMin[Sud][Pique] = 13;
+  m.CalculeDrapeaux();
+  ReglagesComposition reglages;
+  reglages.NbDonnes = cas.NbDonnes;
+  reglages.NbThreads = cas.NbThreads;
+  reglages.Graine = 11;
+  reglages.MaxEssais = cas.MaxEssais;
+  reglages.SeuilSansDonne = cas.SeuilSansDonne;
+  std::vector<AvancementComposition> avancements;
+  ControlePhase controle;
+  controle.ProgressionTirage = [&](const AvancementComposition& a) { avancements.push_back(a); };
+  StockDonnes stock;
+  const BilanComposition bilan = PhaseComposition(m, reglages, stock, controle);
+  EXPECT_EQ(bilan.Fin, cas.Fin);
+  EXPECT_EQ(stock.NbEssais, cas.Essais);
+  EXPECT_EQ(bilan.DonnesFaites, cas.Faites);
+  // The last progress report gives the final counts.
+  ASSERT_FALSE(avancements.empty());
+  EXPECT_EQ(avancements.back().Tirees, stock.NbEssais);
+  EXPECT_EQ(avancements.back().Faites, bilan.DonnesFaites);
+  EXPECT_EQ(avancements.back().Total, cas.NbDonnes);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cas, PlafondTest,
+    testing::Values(
+        CasPlafond{"one attempt", false, 1000, 1, 1, SeuilSansDonneParDefaut, FinPhase::LimiteEssais, 1, 1},
+        CasPlafond{"one attempt four threads", false, 1000, 4, 1, SeuilSansDonneParDefaut, FinPhase::LimiteEssais, 1,
+                   1},
+        CasPlafond{"cap one short", false, 1000, 3, 999, SeuilSansDonneParDefaut, FinPhase::LimiteEssais, 999, 999},
+        CasPlafond{"cap met by the last deal", false, 1000, 3, 1000, SeuilSansDonneParDefaut, FinPhase::Terminee, 1000,
+                   1000},
+        CasPlafond{"rare set, cap 1", true, 10, 2, 1, SeuilSansDonneParDefaut, FinPhase::LimiteEssais, 1, 0},
+        CasPlafond{"rare set, cap 100000", true, 10, 3, 100000, SeuilSansDonneParDefaut, FinPhase::LimiteEssais, 100000,
+                   0},
+        CasPlafond{"more threads than deals", false, 3, 8, 2, SeuilSansDonneParDefaut, FinPhase::LimiteEssais, 2, 2},
+        CasPlafond{"rare set, eight threads", true, 10, 8, 10000, SeuilSansDonneParDefaut, FinPhase::LimiteEssais,
+                   10000, 0},
+        CasPlafond{"rare set, not one deal", true, 10, 2, MaxEssaisParDefaut, 50000, FinPhase::LimiteEssais, 50000, 0},
+        CasPlafond{"a deal lifts the rare-set cap", false, 20000, 2, MaxEssaisParDefaut, 1, FinPhase::Terminee, 20000,
+                   20000}),
+    [](const auto& info) {
+      std::string nom = info.param.Nom;
+      for (auto& c : nom)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return nom;
+    });
+
+TEST(Dealer, ProgressText) {
+  EXPECT_EQ(TexteAvancement({12, 200, 1234567, 0.5}, Langue::Anglais),
+            "1 234 567 random deals drawn, 12 accepted, 2 469 134 a second");
+  EXPECT_EQ(TexteAvancement({0, 200, 0, 0}, Langue::Francais),
+            "0 donnes aléatoires tirées, 0 acceptées, 0 par seconde");
 }
 
 TEST(Tranches, EqualShares) {

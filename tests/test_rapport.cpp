@@ -1,6 +1,8 @@
 // The report, the constraint table, the listing, the histogram and the PBN file.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "model/NotationPbn.h"
@@ -9,6 +11,7 @@
 #include "results/Listing.h"
 #include "results/Pbn.h"
 #include "results/Rapport.h"
+#include "run/PhaseComposition.h"
 
 using namespace tirvalde;
 
@@ -68,6 +71,97 @@ TEST(Rapport, WarningsWhenOpponentsAreConstrained) {
   sud[Sud] = true;
   EXPECT_EQ(RenseigneMemo(StockExemple(), Est, sud, "x", Langue::Anglais).size(), 5u);
 }
+
+namespace {
+
+double Combinaisons(int n, int k) {
+  return std::exp(std::lgamma(n + 1.0) - std::lgamma(k + 1.0) - std::lgamma(n - k + 1.0));
+}
+const double Mains = Combinaisons(52, 13);
+// A hand exactly 4-3-3-3.
+const double P4333 = 4 * Combinaisons(13, 4) * std::pow(Combinaisons(13, 3), 3) / Mains;
+// More hearts than spades.
+const double PCoeursPlusLongs = [] {
+  double egales = 0;
+  for (int k = 0; k <= 6; ++k) egales += Combinaisons(13, k) * Combinaisons(13, k) * Combinaisons(26, 13 - 2 * k);
+  return (1 - egales / Mains) / 2;
+}();
+// No ace.
+const double PSansAs = Combinaisons(48, 13) / Mains;
+constexpr double Avertissement = -1;  // the line is the warning
+
+double Valeur(const std::string& ligne) { return std::stod(ligne.substr(ligne.rfind(" = ") + 3)); }
+
+}  // namespace
+
+// The report's figures on a real sample, against their exact values within
+// the binomial error; each hand's figure holds only the tests of that hand
+// (South's shape is South's, wherever South sits), and aces are a constraint.
+struct CasProbabilite {
+  const char* Nom;
+  std::function<void(ModeleContraintes&)> Regle;
+  int Declarant;
+  double Declarant_, MortSachant, Conjointe;  // Avertissement where the report warns instead
+};
+class ProbabiliteTest : public testing::TestWithParam<CasProbabilite> {};
+TEST_P(ProbabiliteTest, LinesAgainstExactValues) {
+  const CasProbabilite& cas = GetParam();
+  ModeleContraintes m = ModeleContraintes::Neutre();
+  cas.Regle(m);
+  RestreintLongueursSud(m);
+  m.CalculeDrapeaux();
+  ReglagesComposition reglages;
+  reglages.Declarant = cas.Declarant;
+  reglages.NbDonnes = 3000;
+  reglages.NbThreads = 2;
+  reglages.Graine = 1789;
+  StockDonnes stock;
+  ASSERT_EQ(PhaseComposition(m, reglages, stock, {}).Fin, FinPhase::Terminee);
+  const auto lignes = RenseigneMemo(stock, cas.Declarant, m.JoueurContraint, "0:00:00", Langue::Anglais);
+  const int d = cas.Declarant;
+  auto proche = [](const std::string& ligne, double attendu, uint64_t denominateur) {
+    const double ecart = 4.5 * std::sqrt(attendu * (1 - attendu) / static_cast<double>(denominateur)) + 1e-12;
+    EXPECT_NEAR(Valeur(ligne), attendu, ecart) << ligne;
+  };
+  ASSERT_GE(lignes.size(), 5u);
+  proche(lignes[2], cas.Declarant_, stock.NbEssais);
+  const std::string mort = " The constraints on the hands of the opponents";
+  if (cas.MortSachant == Avertissement) {
+    ASSERT_EQ(lignes.size(), 5u);
+    EXPECT_EQ(lignes[3].substr(0, mort.size()), mort);
+    return;
+  }
+  ASSERT_EQ(lignes.size(), 6u);
+  proche(lignes[3], cas.MortSachant, stock.NbPassages[d]);
+  if (cas.Conjointe == Avertissement)
+    EXPECT_EQ(lignes[4].substr(0, 45), " The constraints on the hand of an opponent d");
+  else
+    proche(lignes[4], cas.Conjointe, stock.NbEssais);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ProbabiliteTest,
+    testing::Values(
+        CasProbabilite{"free hands", [](ModeleContraintes&) {}, Sud, 1, 1, 1},
+        CasProbabilite{"South 4333, South declares", [](ModeleContraintes& m) { m.FormesSud[0] = true; }, Sud, P4333, 1,
+                       P4333},
+        CasProbabilite{"South 4333, North declares", [](ModeleContraintes& m) { m.FormesSud[0] = true; }, Nord, 1,
+                       P4333, P4333},
+        CasProbabilite{"more hearts than spades, North declares", [](ModeleContraintes& m) { m.FormesSud[14] = true; },
+                       Nord, 1, PCoeursPlusLongs, PCoeursPlusLongs},
+        CasProbabilite{"more hearts than spades, East declares", [](ModeleContraintes& m) { m.FormesSud[14] = true; },
+                       Est, 1, Avertissement, Avertissement},
+        CasProbabilite{"South without aces, North declares", [](ModeleContraintes& m) { m.AsMax[Sud] = 0; }, Nord, 1,
+                       PSansAs, PSansAs},
+        CasProbabilite{"West without aces, South declares", [](ModeleContraintes& m) { m.AsMax[Ouest] = 0; }, Sud, 1,
+                       Avertissement, Avertissement},
+        CasProbabilite{"South without aces, West declares", [](ModeleContraintes& m) { m.AsMax[Sud] = 0; }, Ouest, 1, 1,
+                       Avertissement}),
+    [](const auto& info) {
+      std::string nom = info.param.Nom;
+      for (auto& c : nom)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return nom;
+    });
 
 TEST(Rapport, ConstraintTable) {
   ModeleContraintes m = ModeleContraintes::Neutre();

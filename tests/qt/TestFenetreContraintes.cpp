@@ -218,6 +218,11 @@ class TestFenetreContraintes : public QObject {
     QTest::newRow("maximum points 10 each") << QList<int>{2, 10, 12, 10, 14, 10, 72, 10} << true;
     QTest::newRow("maximum points 9,10,10,10") << QList<int>{2, 9, 12, 10, 14, 10, 72, 10} << false;
     QTest::newRow("four players 4 spades") << QList<int>{3, 4, 15, 4, 32, 4, 40, 4} << false;
+    // Sets no deal can meet by counting, refused before the questions.
+    QTest::newRow("aces South 3 and North 3") << QList<int>{90, 3, 95, 3} << false;
+    QTest::newRow("aces South 3 and North 1") << QList<int>{90, 3, 95, 1} << true;
+    QTest::newRow("singleton spade with 5 points") << QList<int>{4, 1, 16, 5} << false;
+    QTest::newRow("13 tricks with no points") << QList<int>{2, 0, 82, 13} << false;
   }
   void Coherent() {
     QFETCH(QList<int>, reglages);
