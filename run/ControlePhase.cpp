@@ -6,7 +6,10 @@
 
 namespace tirvalde {
 
-int NbThreadsPour(int nbProcesseurs) { return nbProcesseurs >= 3 ? nbProcesseurs - 2 : 1; }
+int NbThreadsPour(int nbProcesseurs) {
+  if (nbProcesseurs > MaxThreads + 2) return MaxThreads;
+  return nbProcesseurs >= 3 ? nbProcesseurs - 2 : 1;
+}
 
 int NbThreadsParDefaut() {
   int processeurs = 0;
@@ -14,9 +17,9 @@ int NbThreadsParDefaut() {
     try {
       size_t lus = 0;
       const std::string texte = variable;
-      const int valeur = std::stoi(texte, &lus);
+      const long long valeur = std::stoll(texte, &lus);
       if (lus == texte.size() && valeur >= 0)
-        processeurs = valeur;
+        processeurs = valeur > MaxThreads + 2 ? MaxThreads + 2 : static_cast<int>(valeur);
       else
         processeurs = -1;
     } catch (const std::exception&) {

@@ -22,8 +22,12 @@ enum class FinPhase {
   LimiteEssais,  // the dealer reached its cap on random deals
 };
 
-// Threads per kind: n - 2 when n >= 3 processors, else 1.  The count comes
-// from NUMBER_OF_PROCESSORS when it is a whole number, else from the system.
+// The most worker threads a phase runs, however many are asked for.
+inline constexpr int MaxThreads = 256;
+
+// Threads per kind: n - 2 when n >= 3 processors, else 1, and at most
+// MaxThreads.  The count comes from NUMBER_OF_PROCESSORS when it is a whole
+// number, else from the system.
 int NbThreadsParDefaut();
 int NbThreadsPour(int nbProcesseurs);
 
