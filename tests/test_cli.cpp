@@ -137,11 +137,13 @@ std::string LitFichier(const std::string& chemin) {
 // Runs the CLI through `sh -c exec` (so the pid is the CLI's) with stdout
 // sent to `redirection` ("" = a pipe the test reads once `pendant` returns)
 // and stderr to a file.  `pendant(pid, tube)` runs while the CLI works.
+// `script`, when given, is the shell line run instead of the CLI.
 Fin Execute(const std::string& arguments, const std::string& redirection,
-            const std::function<void(pid_t, int)>& pendant = {}) {
+            const std::function<void(pid_t, int)>& pendant = {}, const std::string& script = {}) {
   const std::string erreurs = testing::TempDir() + "cli_err_" + std::to_string(getpid());
-  const std::string ligne = "exec " + std::string(TIRVALDE_CLI) + " " + arguments + " 2>" + erreurs +
-                            (redirection.empty() ? "" : " " + redirection);
+  const std::string ligne =
+      (script.empty() ? "exec " + std::string(TIRVALDE_CLI) + " " + arguments : "exec 2>" + erreurs + "; " + script) +
+      " 2>" + erreurs + (redirection.empty() ? "" : " " + redirection);
   int tube[2];
   if (pipe(tube) != 0) return {-1, {}, {}};
   const pid_t pid = fork();
@@ -324,6 +326,39 @@ TEST(Cli, ProcessorCountIsBounded) {
   unsetenv("NUMBER_OF_PROCESSORS");
   ASSERT_EQ(f.Statut, 0) << f.Erreurs;
   EXPECT_EQ(nlohmann::json::parse(f.Sortie)["threads"], 256);
+}
+
+// Under a memory limit the system refuses most of 256 threads (and the
+// solvers of some that start): the others do all the work, and the results
+// are those of a run without limit.
+TEST(Cli, FewerThreadsWhenTheSystemRefusesThem) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more memory than the limit";
+#endif
+  const std::string commande = "study --deals 60 --threads 256 --seed 5 --json";
+  const Fin libre = Execute(commande, "");
+  const std::string ligne = "ulimit -v 600000; exec " + std::string(TIRVALDE_CLI) + " " + commande;
+  const Fin borne = Execute("", "", {}, ligne);
+  ASSERT_EQ(libre.Statut, 0) << libre.Erreurs;
+  ASSERT_EQ(borne.Statut, 0) << borne.Erreurs;
+  const auto a = nlohmann::json::parse(libre.Sortie), b = nlohmann::json::parse(borne.Sortie);
+  EXPECT_EQ(a["tricks"], b["tricks"]);
+  EXPECT_EQ(b["rejected"], 0);
+}
+
+// A shape entry replaces South's lengths, and says so.
+TEST(Cli, ShapeOverridingSouthLengthsIsSaid) {
+  const Fin f = Execute("deal --deals 20 --json --list --length S.S=5 --shape 0", "");
+  ASSERT_EQ(f.Statut, 0) << f.Erreurs;
+  EXPECT_EQ(f.Erreurs, "tirvalde-cli: South's shape entry replaces the lengths given for South.\n");
+  for (const auto& donne : nlohmann::json::parse(f.Sortie)["deals_pbn"]) {
+    // North first: South is the third hand; 4-3-3-3 has at most four spades.
+    std::istringstream mains(donne.get<std::string>().substr(2));
+    std::string main;
+    for (int k = 0; k < 3; ++k) mains >> main;
+    EXPECT_LE(main.find('.'), 4u) << donne;
+  }
+  EXPECT_EQ(Execute("deal --deals 2 --length S.S=5", ">/dev/null").Erreurs, "");
 }
 
 // The number in "N of M deals <what>." of a message.
