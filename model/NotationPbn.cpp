@@ -65,7 +65,8 @@ std::variant<Tjeux, std::string> LitDonnePbn(std::string_view texte) {
       if (--couleur < 1) return "a hand with more than four suits in " + cite;
     } else {
       const auto r = RangsPbn.find(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-      if (r == std::string_view::npos) return "bad character " + Cite(std::string_view(&texte[i], 1)) + " in " + cite;
+      if (r == std::string_view::npos)
+        return "bad character '" + Echappe(std::string_view(&texte[i], 1), 1) + "' in " + cite;
       const uint16_t bit = static_cast<uint16_t>(1u << r);
       for (int q = 1; q <= 4; ++q)
         if (jeu(q, couleur) & bit) return std::string("a card twice (") + "CDHS"[couleur - 1] + c + ") in " + cite;
