@@ -76,11 +76,20 @@ void Execute(const OptionsBench& o, int& statut) {
   options.CoupuresApresEntame = !o.SansApresEntame;
   options.TableTransposition = !o.SansTable;
   auto solveur = std::make_unique<TListeSDM>(options);
+  solveur->Annule = &DrapeauInterruption();
   std::vector<double> ms;
   int rejetees = 0;
   for (const DonneLue& donne : fichier.Donnes) {
     const auto t0 = std::chrono::steady_clock::now();
     const int plis = solveur->Resout(DonneDM(donne.Jeu, couleur, Suivant[declarant]));
+    if (Interrompu()) {
+      // Figures over part of the file would not compare with any other run.
+      std::cerr << "tirvalde-cli bench: " << t.EtudeAnnulee << " "
+                << Remplit(t.DonnesResolues, {std::to_string(ms.size()), std::to_string(fichier.Donnes.size())})
+                << "\n";
+      statut = StatutArret;
+      return;
+    }
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     rejetees += plis < 0;
   }

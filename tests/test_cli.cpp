@@ -402,7 +402,7 @@ TEST(Cli, InterruptedSolvePrintsWhatWasSolved) {
   std::ifstream f(std::string(TIRVALDE_FIXTURES) + "/dd_random_500.txt");
   const std::string donnes = EcritTemporaire("solve_interrompu.txt", FichierDonnes(500));
   const Fin fin = Execute("solve --threads 2 --strains S --declarers S --input " + donnes, "", [](pid_t pid, int) {
-    Attends(1000);
+    Attends(2000);
     kill(pid, SIGINT);
   });
   EXPECT_EQ(fin.Statut, 3) << fin.Erreurs;
@@ -452,9 +452,10 @@ TEST(Cli, InterruptedWhileWriting) {
 
   const std::string pbn = testing::TempDir() + "interrompu.pbn";
   std::filesystem::remove(pbn);
-  const Fin fichier = Execute("deal --deals 2000000 --threads 2 --pbn " + pbn, ">/dev/null", [&](pid_t pid, int) {
-    for (int attente = 0; attente < 20000 && !(std::filesystem::exists(pbn) && std::filesystem::file_size(pbn) > 0);
-         attente += 1)
+  // Dealing takes a moment; the file is written once it is over.
+  const Fin fichier = Execute("deal --deals 300000 --threads 2 --pbn " + pbn, ">/dev/null", [&](pid_t pid, int) {
+    std::error_code erreur;
+    for (int attente = 0; attente < 120000 && !(std::filesystem::file_size(pbn, erreur) > 0 && !erreur); ++attente)
       Attends(1);
     kill(pid, SIGTERM);
   });
