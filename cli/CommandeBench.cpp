@@ -122,8 +122,8 @@ void AjouteCommandeBench(CLI::App& app, int& statut, Langue langue) {
   CLI::App* commande = app.add_subcommand("bench", "Time the solver on the first deals of a file, one thread");
   commande->add_option("--input", o->Entree, "File of deals (default: the saved fixture)")->check(NonVide(langue));
   commande->add_option("--count", o->Nombre, "Number of deals")->check(Nombre(1, 1000000, langue));
-  commande->add_option("--strain", o->Couleur, "Strain: C, D, H, S or NT");
-  commande->add_option("--declarer", o->Declarant, "Declarer: S, W, N or E");
+  commande->add_option("--strain", o->Couleur, "Strain: C, D, H, S or NT (T, K, P, N, SA accepted)");
+  commande->add_option("--declarer", o->Declarant, "Declarer: S, W, N or E (O accepted)");
   commande->add_flag("--no-ordering", o->SansOrdre, "Keep candidates in generation order")->disable_flag_override();
   commande->add_flag("--no-suit-analysis", o->SansAnalyse, "No single-suit analysis nor quick tricks at the lead")
       ->disable_flag_override();

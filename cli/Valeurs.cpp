@@ -35,7 +35,7 @@ CLI::Validator NonVide(Langue langue) {
       [langue](std::string& texte) -> std::string {
         return texte.empty() ? RemplitLangue(langue).ValeurVide : std::string{};
       },
-      "TEXT");
+      "NOT EMPTY");
 }
 
 Langue LangueDesArguments(int argc, const char* const* argv) {
