@@ -42,15 +42,15 @@ void AjouteCommandeStudy(CLI::App& app, int& statut, Langue langue) {
     const TableLangue& textes = RemplitLangue(o.LangueEtude);
     const auto resolution = PhaseResolution(stock.Donnes, o.CouleurEtudiee, o.Reglages.Declarant, o.Reglages.NbThreads,
                                             OptionsSolveur{}, ControleTerminal(textes.LibelleResolution));
-    if (resolution.Fin != FinPhase::Terminee) {
-      SignaleAnnulation(Remplit(textes.DonnesResolues,
-                                {std::to_string(resolution.DonnesFaites), std::to_string(o.Reglages.NbDonnes)}),
-                        o.LangueEtude, statut);
-      return;
-    }
+    // Interrupted while solving: the report and the histogram of the deals
+    // solved so far, then what was done (exit 3).  No listing, no file.
+    const bool partiel = resolution.Fin != FinPhase::Terminee;
+    if (partiel)
+      if (TamponControle* tampon = TamponSortie()) tampon->IgnoreInterruption();
+    const int nbResolues = partiel ? resolution.DonnesFaites : o.Reglages.NbDonnes;
+    const bool liste = o.Liste && !partiel;
     const Tea tea = PrepareHistogramme(resolution.CompteLevees, o.CouleurEtudiee, o.Reglages.Declarant, o.LangueEtude);
-    const std::string titre =
-        TitreHistogramme(tea, o.Reglages.NbDonnes, FormateDuree(resolution.Secondes), o.LangueEtude);
+    const std::string titre = TitreHistogramme(tea, nbResolues, FormateDuree(resolution.Secondes), o.LangueEtude);
     int listees = -1;
     if (o.Json) {
       nlohmann::json j = JsonComposition(o, stock, composition);
@@ -59,10 +59,11 @@ void AjouteCommandeStudy(CLI::App& app, int& statut, Langue langue) {
         if (resolution.CompteLevees[t] > 0) levees[std::to_string(t)] = resolution.CompteLevees[t];
       j["tricks"] = levees;
       j["contract"] = tea.Contrat;
-      j["made_percent"] = PourcentageFait(tea, o.Reglages.NbDonnes);
+      j["made_percent"] = PourcentageFait(tea, nbResolues);
       j["solving_seconds"] = resolution.Secondes;
       j["rejected"] = resolution.NbRejetees;
-      if (o.Liste)
+      if (partiel) j["deals_solved"] = resolution.DonnesFaites;
+      if (liste)
         j["declarer_tricks"] =
             std::vector<int>(resolution.LeveesDeclarant.begin() + 1, resolution.LeveesDeclarant.end());
       std::cout << j.dump(2) << "\n";
@@ -73,12 +74,19 @@ void AjouteCommandeStudy(CLI::App& app, int& statut, Langue langue) {
       std::cout << "    " << Remplit(textes.LegendeHistogramme, {tea.Contrat}) << "\n\n " << titre << "\n";
       if (resolution.NbRejetees > 0)
         std::cout << " " << textes.DonnesRejetees << " = " << resolution.NbRejetees << "\n";
-      if (o.Liste) {
+      if (liste) {
         std::cout << "\n";
         listees = ImprimeListe(stock, o.LangueEtude);
       }
     }
     const std::string n = std::to_string(o.NbDonnes);
+    if (partiel) {
+      SortieReussie(statut, o.LangueEtude);
+      if (statut == StatutEcriture) return;
+      SignaleAnnulation(Remplit(textes.DonnesResolues, {std::to_string(resolution.DonnesFaites), n}), o.LangueEtude,
+                        statut);
+      return;
+    }
     if (!SortieTerminee(o, Remplit(textes.DonnesResolues, {n, n}), listees, statut)) return;
     EcritFichierPbn(o, stock, &resolution.LeveesDeclarant, statut);
   });

@@ -384,8 +384,9 @@ TEST(Cli, SignalsStopEveryPhase) {
     EXPECT_EQ(Compte(f.Erreurs, "dealt"), 0) << f.Erreurs;
     EXPECT_NE(f.Erreurs.find("The study was cancelled."), std::string::npos);
 
-    // Solving within a study.
-    f = Execute("study --deals 3000 --threads 1", ">/dev/null", [&](pid_t pid, int) {
+    // Solving within a study: the report and the histogram of the deals
+    // solved so far.
+    f = Execute("study --deals 3000 --threads 1", "", [&](pid_t pid, int) {
       Attends(1000);
       kill(pid, signal);
     });
@@ -393,6 +394,9 @@ TEST(Cli, SignalsStopEveryPhase) {
     const int resolues = Compte(f.Erreurs, "solved");
     EXPECT_GE(resolues, 0) << f.Erreurs;
     EXPECT_LT(resolues, 3000) << f.Erreurs;
+    EXPECT_NE(f.Sortie.find(" on a sample of " + std::to_string(resolues) + " random deals"), std::string::npos)
+        << f.Sortie;
+    EXPECT_NE(f.Sortie.find(" Number of generated deals = "), std::string::npos) << f.Sortie;
   }
 }
 
