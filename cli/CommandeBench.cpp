@@ -6,15 +6,18 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/Commandes.h"
-#include "model/NotationPbn.h"
+#include "cli/Terminal.h"
+#include "cli/Valeurs.h"
+#include "model/LectureDonnes.h"
+#include "model/Saisies.h"
+#include "model/Textes.h"
 #include "solver/SolveurDM.h"
 
 namespace tirvalde::cli {
@@ -32,50 +35,37 @@ struct OptionsBench {
   bool SansOrdre = false, SansAnalyse = false, SansApresEntame = false, SansTable = false;
 };
 
-int CouleurDeTexte(std::string t) {
-  std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::toupper(c); });
-  if (t == "C") return Trefle;
-  if (t == "D") return Carreau;
-  if (t == "H") return Coeur;
-  if (t == "S") return Pique;
-  if (t == "NT" || t == "N") return SansAtout;
-  return 0;
-}
-
 void Execute(const OptionsBench& o, int& statut) {
-  const int couleur = CouleurDeTexte(o.Couleur);
-  const int declarant = o.Declarant.size() == 1 ? JoueurDeLettre(o.Declarant[0]) : 0;
+  const TableLangue& t = RemplitLangue(Langue::Anglais);
+  const int couleur = DenominationDeTexte(o.Couleur);
+  const int declarant = JoueurDeTexte(o.Declarant);
   if (couleur == 0 || declarant == 0) {
-    std::cerr << "tirvalde-cli bench: bad strain \"" << o.Couleur << "\" or declarer \"" << o.Declarant << "\"\n";
+    std::cerr << "tirvalde-cli bench: "
+              << (couleur == 0 ? Remplit(t.CouleurInconnue, {Cite(o.Couleur)})
+                               : Remplit(t.DeclarantInconnu, {Cite(o.Declarant)}))
+              << "\n";
     statut = StatutEntree;
     return;
   }
-  std::ifstream fichier(o.Entree);
-  if (!fichier) {
-    std::cerr << "tirvalde-cli bench: cannot read \"" << o.Entree << "\"\n";
+  ReglagesLectureDonnes lecture;
+  lecture.NbMax = o.Nombre;
+  lecture.SuiteIgnoree = true;  // a line of saved results: the deal is its first four words
+  lecture.Annule = &DrapeauInterruption();
+  const FichierDonnes fichier = LitFichierDonnes(o.Entree, lecture);
+  if (!fichier.LignesFausses.empty()) {
+    const LigneFausse& fausse = fichier.LignesFausses.front();
+    std::cerr << Remplit(t.LigneFausse, {std::to_string(fausse.Ligne), Cite(fausse.Texte)}) << "\n  " << fausse.Message
+              << "\n";
     statut = StatutEntree;
     return;
   }
-  std::vector<Tjeux> donnes;
-  std::string ligne;
-  for (int numero = 1; static_cast<int>(donnes.size()) < o.Nombre && std::getline(fichier, ligne); ++numero) {
-    const auto debut = ligne.find_first_not_of(" \t\r");
-    if (debut == std::string::npos || ligne[debut] == '#') continue;
-    // A line of saved results: the deal is its first four words.
-    std::string texte = ligne.substr(debut);
-    size_t pos = 0;
-    for (int mots = 0; mots < 4 && pos != std::string::npos; ++mots) pos = texte.find(' ', pos + 1);
-    if (pos != std::string::npos) texte.resize(pos);
-    auto lu = LitDonnePbn(texte);
-    if (auto* erreur = std::get_if<std::string>(&lu)) {
-      std::cerr << "line " << numero << ": " << ligne << "\n  " << *erreur << "\n";
-      statut = StatutEntree;
-      return;
-    }
-    donnes.push_back(std::get<Tjeux>(lu));
+  if (fichier.Erreur) {
+    std::cerr << "tirvalde-cli bench: " << TexteErreurLecture(*fichier.Erreur, o.Entree, Langue::Anglais) << "\n";
+    statut = fichier.Erreur->Nature == ErreurLecture::Genre::Interrompue ? StatutArret : StatutEntree;
+    return;
   }
-  if (donnes.empty()) {
-    std::cerr << "tirvalde-cli bench: no deal in \"" << o.Entree << "\"\n";
+  if (fichier.Donnes.empty()) {
+    std::cerr << "tirvalde-cli bench: no deal in " << Cite(o.Entree) << "\n";
     statut = StatutEntree;
     return;
   }
@@ -86,11 +76,20 @@ void Execute(const OptionsBench& o, int& statut) {
   options.CoupuresApresEntame = !o.SansApresEntame;
   options.TableTransposition = !o.SansTable;
   auto solveur = std::make_unique<TListeSDM>(options);
+  solveur->Annule = &DrapeauInterruption();
   std::vector<double> ms;
   int rejetees = 0;
-  for (const Tjeux& jeu : donnes) {
+  for (const DonneLue& donne : fichier.Donnes) {
     const auto t0 = std::chrono::steady_clock::now();
-    const int plis = solveur->Resout(DonneDM(jeu, couleur, Suivant[declarant]));
+    const int plis = solveur->Resout(DonneDM(donne.Jeu, couleur, Suivant[declarant]));
+    if (Interrompu()) {
+      // Figures over part of the file would not compare with any other run.
+      std::cerr << "tirvalde-cli bench: " << t.EtudeAnnulee << " "
+                << Remplit(t.DonnesResolues, {std::to_string(ms.size()), std::to_string(fichier.Donnes.size())})
+                << "\n";
+      statut = StatutArret;
+      return;
+    }
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     rejetees += plis < 0;
   }
@@ -102,30 +101,34 @@ void Execute(const OptionsBench& o, int& statut) {
   const double mediane = n % 2 ? tries[n / 2] : (tries[n / 2 - 1] + tries[n / 2]) / 2;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("Deals: %zu, strain %s, declarer %s\n", n, o.Couleur.c_str(), o.Declarant.c_str());
-  std::printf("Mean: %.3f ms per deal\n", total / n);
-  std::printf("Median: %.3f ms per deal\n", mediane);
-  std::printf("Worst: %.3f ms\n", tries.back());
-  std::printf("Total: %.3f s\n", total / 1000);
-  std::printf("Bench: %llu nodes\n", static_cast<unsigned long long>(solveur->NbNoeudsTotal));
-  std::printf("Largest table: %.1f MB\n", solveur->OctetsTableMax / 1e6);
-  std::printf("Peak memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
-  if (rejetees) std::printf("Rejected: %d\n", rejetees);
+  std::cout << std::fixed << std::setprecision(3);
+  std::cout << "Deals: " << n << ", strain " << o.Couleur << ", declarer " << o.Declarant << "\n";
+  std::cout << "Mean: " << total / n << " ms per deal\n";
+  std::cout << "Median: " << mediane << " ms per deal\n";
+  std::cout << "Worst: " << tries.back() << " ms\n";
+  std::cout << "Total: " << total / 1000 << " s\n";
+  std::cout << "Bench: " << solveur->NbNoeudsTotal << " nodes\n";
+  std::cout << std::setprecision(1);
+  std::cout << "Largest table: " << solveur->OctetsTableMax / 1e6 << " MB\n";
+  std::cout << "Peak memory: " << usage.ru_maxrss / 1024.0 << " MB\n";
+  if (rejetees) std::cout << "Rejected: " << rejetees << "\n";
+  SortieReussie(statut, Langue::Anglais);
 }
 
 }  // namespace
 
-void AjouteCommandeBench(CLI::App& app, int& statut) {
+void AjouteCommandeBench(CLI::App& app, int& statut, Langue langue) {
   auto o = std::make_shared<OptionsBench>();
   CLI::App* commande = app.add_subcommand("bench", "Time the solver on the first deals of a file, one thread");
-  commande->add_option("--input", o->Entree, "File of deals (default: the saved fixture)");
-  commande->add_option("--count", o->Nombre, "Number of deals")->check(CLI::Range(1, 1000000));
-  commande->add_option("--strain", o->Couleur, "Strain: C, D, H, S or NT");
-  commande->add_option("--declarer", o->Declarant, "Declarer: S, W, N or E");
-  commande->add_flag("--no-ordering", o->SansOrdre, "Keep candidates in generation order");
-  commande->add_flag("--no-suit-analysis", o->SansAnalyse, "No single-suit analysis nor quick tricks at the lead");
-  commande->add_flag("--no-after-lead", o->SansApresEntame, "No cut-offs after a lead");
-  commande->add_flag("--no-tt", o->SansTable, "No transposition table");
+  commande->add_option("--input", o->Entree, "File of deals (default: the saved fixture)")->check(NonVide(langue));
+  commande->add_option("--count", o->Nombre, "Number of deals")->check(Nombre(1, 1000000, langue));
+  commande->add_option("--strain", o->Couleur, "Strain: C, D, H, S or NT (T, K, P, N, SA accepted)");
+  commande->add_option("--declarer", o->Declarant, "Declarer: S, W, N or E (O accepted)");
+  commande->add_flag("--no-ordering", o->SansOrdre, "Keep candidates in generation order")->disable_flag_override();
+  commande->add_flag("--no-suit-analysis", o->SansAnalyse, "No single-suit analysis nor quick tricks at the lead")
+      ->disable_flag_override();
+  commande->add_flag("--no-after-lead", o->SansApresEntame, "No cut-offs after a lead")->disable_flag_override();
+  commande->add_flag("--no-tt", o->SansTable, "No transposition table")->disable_flag_override();
   commande->callback([o, &statut] { Execute(*o, statut); });
 }
 

@@ -6,27 +6,30 @@
 #include "cli/Commandes.h"
 #include "cli/OptionsEtude.h"
 #include "cli/Sorties.h"
-#include "results/Listing.h"
+#include "model/Textes.h"
 
 namespace tirvalde::cli {
 
-void AjouteCommandeDeal(CLI::App& app, int& statut) {
+void AjouteCommandeDeal(CLI::App& app, int& statut, Langue langue) {
   auto options = std::make_shared<OptionsEtude>();
   CLI::App* commande = app.add_subcommand("deal", "Deal a sample meeting the constraints and print the report");
-  AjouteOptions(*commande, *options);
+  AjouteOptions(*commande, *options, langue);
   commande->callback([options, &statut] {
     OptionsEtude& o = *options;
     if (!Prepare(o, statut)) return;
     StockDonnes stock;
     BilanComposition bilan;
     if (!ComposeEchantillon(o, stock, bilan, statut)) return;
+    int listees = -1;
     if (o.Json) {
       std::cout << JsonComposition(o, stock, bilan).dump(2) << "\n";
     } else {
       ImprimeRapport(o, stock, bilan);
-      if (o.Liste) std::cout << AfficheMains(stock, o.LangueEtude);
+      if (o.Liste) listees = ImprimeListe(stock, o.LangueEtude);
     }
-    if (!EcritFichierPbn(o, stock, nullptr)) statut = StatutEcriture;
+    const std::string n = std::to_string(o.NbDonnes);
+    if (!SortieTerminee(o, Remplit(RemplitLangue(o.LangueEtude).DonnesDistribuees, {n, n}), listees, statut)) return;
+    EcritFichierPbn(o, stock, nullptr, statut);
   });
 }
 

@@ -1,20 +1,21 @@
 // `tirvalde-cli solve`: reads deals, one per line, and prints the
 // double-dummy tricks of the declaring side for the strains and declarers
-// asked, in the order of the input whatever the number of threads.
-#include <algorithm>
-#include <atomic>
-#include <fstream>
+// asked, in the order of the input whatever the number of threads.  The deals
+// are solved through the run control of a study: one deal per slice, taken in
+// input order by the workers, Ctrl-C and the progress bar.
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cli/Commandes.h"
-#include "cli/OptionsEtude.h"
+#include "cli/Terminal.h"
+#include "cli/Valeurs.h"
+#include "model/LectureDonnes.h"
 #include "model/NotationPbn.h"
-#include "run/ControlePhase.h"
+#include "model/Saisies.h"
+#include "model/Textes.h"
+#include "run/PhaseResolution.h"
 #include "solver/SolveurDM.h"
 
 namespace tirvalde::cli {
@@ -22,142 +23,114 @@ namespace tirvalde::cli {
 namespace {
 
 struct OptionsSolve {
-  std::string Entree;
+  std::string Entree = "-";
   std::vector<std::string> Couleurs;
   std::vector<std::string> Declarants;
   int NbThreads = 0;
+  std::string LangueTexte = "en";
 };
 
-// Strain codes 1..5 in the order C D H S NT, from letters; empty on a bad one.
-bool LitCouleurs(const std::vector<std::string>& textes, std::vector<int>& couleurs) {
-  bool voulue[6] = {};
-  for (std::string t : textes) {
-    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::toupper(c); });
-    if (t == "C")
-      voulue[Trefle] = true;
-    else if (t == "D")
-      voulue[Carreau] = true;
-    else if (t == "H")
-      voulue[Coeur] = true;
-    else if (t == "S")
-      voulue[Pique] = true;
-    else if (t == "NT" || t == "N")
-      voulue[SansAtout] = true;
-    else {
-      std::cerr << "tirvalde-cli solve: unknown strain \"" << t << "\" (expected C, D, H, S or NT)\n";
-      return false;
-    }
-  }
-  for (int s = 1; s <= 5; ++s)
-    if (voulue[s] || textes.empty()) couleurs.push_back(s);
-  return true;
-}
+// What is asked of every deal: the strains 1..5 and declarers 1..4 wanted,
+// in the order C D H S NT and S W N E.
+struct Demandes {
+  std::vector<int> Couleurs, Declarants;
+  size_t ParDonne() const { return Couleurs.size() * Declarants.size(); }
+};
 
-// Declarers 1..4 in the order S W N E.
-bool LitDeclarants(const std::vector<std::string>& textes, std::vector<int>& joueurs) {
-  bool voulu[5] = {};
-  for (const std::string& t : textes) {
-    const int j = t.size() == 1 ? JoueurDeLettre(t[0]) : 0;
-    if (j == 0) {
-      std::cerr << "tirvalde-cli solve: unknown declarer \"" << t << "\" (expected S, W, N or E)\n";
-      return false;
-    }
-    voulu[j] = true;
+// The values of --strains and --declarers; on a bad one, a message.
+std::optional<std::string> LitDemandes(const OptionsSolve& o, const TableLangue& t, Demandes& demandes) {
+  bool couleur[6] = {}, declarant[5] = {};
+  for (const std::string& texte : o.Couleurs) {
+    const int c = DenominationDeTexte(texte);
+    if (c == 0) return Remplit(t.CouleurInconnue, {Cite(texte)});
+    couleur[c] = true;
   }
-  for (int p = 1; p <= 4; ++p)
-    if (voulu[p] || textes.empty()) joueurs.push_back(p);
-  return true;
+  for (const std::string& texte : o.Declarants) {
+    const int j = JoueurDeTexte(texte);
+    if (j == 0) return Remplit(t.DeclarantInconnu, {Cite(texte)});
+    declarant[j] = true;
+  }
+  for (int c = 1; c <= 5; ++c)
+    if (couleur[c] || o.Couleurs.empty()) demandes.Couleurs.push_back(c);
+  for (int j = 1; j <= 4; ++j)
+    if (declarant[j] || o.Declarants.empty()) demandes.Declarants.push_back(j);
+  return std::nullopt;
 }
 
 void Execute(const OptionsSolve& o, int& statut) {
-  std::vector<int> couleurs, declarants;
-  if (!LitCouleurs(o.Couleurs, couleurs) || !LitDeclarants(o.Declarants, declarants)) {
+  const Langue langue = o.LangueTexte == "fr" ? Langue::Francais : Langue::Anglais;
+  const TableLangue& t = RemplitLangue(langue);
+  Demandes demandes;
+  if (auto erreur = LitDemandes(o, t, demandes)) {
+    std::cerr << "tirvalde-cli solve: " << *erreur << "\n";
     statut = StatutEntree;
     return;
   }
-  std::ifstream fichier;
-  if (!o.Entree.empty() && o.Entree != "-") {
-    fichier.open(o.Entree);
-    if (!fichier) {
-      std::cerr << "tirvalde-cli solve: cannot read \"" << o.Entree << "\"\n";
-      statut = StatutEntree;
-      return;
-    }
-  }
-  std::istream& entree = fichier.is_open() ? static_cast<std::istream&>(fichier) : std::cin;
 
-  std::vector<Tjeux> donnes;
-  std::string ligne;
-  for (int numero = 1; std::getline(entree, ligne); ++numero) {
-    const auto debut = ligne.find_first_not_of(" \t\r");
-    if (debut == std::string::npos || ligne[debut] == '#') continue;
-    auto lu = LitDonnePbn(ligne);
-    if (auto* erreur = std::get_if<std::string>(&lu)) {
-      std::cerr << "line " << numero << ": " << ligne << "\n  " << *erreur << "\n";
-      statut = StatutEntree;
-      continue;
-    }
-    donnes.push_back(std::get<Tjeux>(lu));
+  ReglagesLectureDonnes lecture;
+  lecture.Annule = &DrapeauInterruption();
+  const FichierDonnes fichier = LitFichierDonnes(o.Entree, lecture);
+  for (const LigneFausse& fausse : fichier.LignesFausses) {
+    std::cerr << Remplit(t.LigneFausse, {std::to_string(fausse.Ligne), Cite(fausse.Texte)}) << "\n  " << fausse.Message
+              << "\n";
+    statut = StatutEntree;
+  }
+  if (fichier.Erreur) {
+    std::cerr << "tirvalde-cli solve: " << TexteErreurLecture(*fichier.Erreur, o.Entree, langue) << "\n";
+    statut = fichier.Erreur->Nature == ErreurLecture::Genre::Interrompue ? StatutArret : StatutEntree;
+    if (fichier.Erreur->Nature != ErreurLecture::Genre::LigneTropLongue) return;
   }
 
-  // Each thread takes the next deal not yet taken and solves every result of
-  // it; results land at the deal's place, so the output keeps input order.
-  const size_t parDonne = couleurs.size() * declarants.size();
-  std::vector<int> resultats(donnes.size() * parDonne, -1);
-  std::vector<uint8_t> faites(donnes.size(), 0);
-  InstalleInterruption();
-  const std::atomic<bool>& interruption = DrapeauInterruption();
-  std::atomic<size_t> prochaine{0};
-  const int nbThreads = std::max(1, o.NbThreads > 0 ? o.NbThreads : NbThreadsParDefaut());
-  auto travail = [&] {
-    try {
-      auto solveur = std::make_unique<TListeSDM>();
-      solveur->Annule = &interruption;
-      for (size_t i; (i = prochaine.fetch_add(1)) < donnes.size();) {
-        size_t k = i * parDonne;
-        bool complete = true;
-        for (int c : couleurs)
-          for (int d : declarants) {
+  // Deals 1..n, one per slice, handed out in input order.
+  const int n = static_cast<int>(fichier.Donnes.size());
+  const size_t parDonne = demandes.ParDonne();
+  std::vector<int> resultats(static_cast<size_t>(n + 1) * parDonne, -1);
+  std::vector<Tranche> tranches(n);
+  for (int d = 1; d <= n; ++d) tranches[d - 1] = Tranche{d, d};
+  const int nbThreads = o.NbThreads > 0 ? o.NbThreads : NbThreadsParDefaut();
+  const BilanTravail bilan = ResoutTranches(
+      tranches, nbThreads, OptionsSolveur{}, ControleTerminal(t.LibelleResolution), [&](TListeSDM& solveur, int d) {
+        size_t k = d * parDonne;
+        for (int c : demandes.Couleurs)
+          for (int j : demandes.Declarants) {
             TfutursPlis futur;
-            if (!solveur->SolveDonne(DonneDM(donnes[i], c, Suivant[d]), futur)) complete = false;
+            if (!solveur.SolveDonne(DonneDM(fichier.Donnes[d - 1].Jeu, c, Suivant[j]), futur))
+              return IssueDonne::NonFaite;
             resultats[k++] = futur.Plis[0] < 0 ? -1 : 13 - futur.Plis[0];
           }
-        if (!complete) return;
-        faites[i] = 1;
-      }
-    } catch (...) {
-      // No memory for a solver: its deals stay unsolved and are reported.
-    }
-  };
-  std::vector<std::thread> threads;
-  for (int t = 0; t < nbThreads; ++t) threads.emplace_back(travail);
-  for (auto& th : threads) th.join();
+        return IssueDonne::Resolue;
+      });
 
-  std::ostringstream sortie;
-  for (size_t i = 0; i < donnes.size(); ++i) {
-    if (!faites[i]) {
-      std::cout << sortie.str();
-      std::cerr << "tirvalde-cli solve: stopped after " << i << " of " << donnes.size() << " deals\n";
-      statut = StatutArret;
-      return;
-    }
-    sortie << DonneEnPbn(donnes[i], Sud);
-    for (size_t k = 0; k < parDonne; ++k) sortie << ' ' << resultats[i * parDonne + k];
-    sortie << '\n';
+  // Every deal solved, in input order; after an interruption, those solved.
+  if (bilan.Fin != FinPhase::Terminee)
+    if (TamponControle* tampon = TamponSortie()) tampon->IgnoreInterruption();
+  for (int d = 1; d <= n && std::cout; ++d) {
+    if (bilan.Issues[d] == IssueDonne::NonFaite) continue;
+    std::cout << DonneEnPbn(fichier.Donnes[d - 1].Jeu, Sud);
+    for (size_t k = 0; k < parDonne; ++k) std::cout << ' ' << resultats[d * parDonne + k];
+    std::cout << '\n';
   }
-  std::cout << sortie.str();
+  const bool sortie = SortieReussie(statut, langue);
+  if (bilan.Fin != FinPhase::Terminee || !sortie) {
+    if (statut == StatutEcriture) return;
+    std::cerr << "tirvalde-cli solve: " << t.EtudeAnnulee << " "
+              << Remplit(t.DonnesResolues, {std::to_string(bilan.DonnesFaites), std::to_string(n)}) << "\n";
+    statut = StatutArret;
+  }
 }
 
 }  // namespace
 
-void AjouteCommandeSolve(CLI::App& app, int& statut) {
+void AjouteCommandeSolve(CLI::App& app, int& statut, Langue langue) {
   auto o = std::make_shared<OptionsSolve>();
   CLI::App* commande = app.add_subcommand("solve", "Solve deals double dummy, one deal per line (PBN notation)");
-  commande->add_option("--input", o->Entree, "File of deals (default: standard input)");
+  commande->add_option("--input", o->Entree, "File of deals (default: standard input)")->check(NonVide(langue));
   commande->add_option("--strains", o->Couleurs, "Strains among C,D,H,S,NT (default: all)")->delimiter(',');
   commande->add_option("--declarers", o->Declarants, "Declarers among S,W,N,E (default: all)")->delimiter(',');
   commande->add_option("--threads", o->NbThreads, "Solver threads (default: processors less two)")
-      ->check(CLI::Range(1, 256));
+      ->check(Nombre(1, MaxThreads, langue));
+  commande->add_option("--lang", o->LangueTexte, "Language of the messages: en or fr")
+      ->check(CLI::IsMember({"en", "fr"}));
   commande->callback([o, &statut] { Execute(*o, statut); });
 }
 

@@ -6,9 +6,9 @@
 #include "cli/Commandes.h"
 #include "cli/OptionsEtude.h"
 #include "cli/Sorties.h"
+#include "cli/Terminal.h"
 #include "model/Textes.h"
 #include "results/Histogramme.h"
-#include "results/Listing.h"
 #include "run/PhaseResolution.h"
 
 namespace tirvalde::cli {
@@ -28,28 +28,30 @@ void ImprimeHistogramme(const Tea& tea, int largeur) {
 
 }  // namespace
 
-void AjouteCommandeStudy(CLI::App& app, int& statut) {
+void AjouteCommandeStudy(CLI::App& app, int& statut, Langue langue) {
   auto options = std::make_shared<OptionsEtude>();
   CLI::App* commande =
       app.add_subcommand("study", "Deal a sample, solve every deal double dummy, print the report and histogram");
-  AjouteOptions(*commande, *options);
+  AjouteOptions(*commande, *options, langue);
   commande->callback([options, &statut] {
     OptionsEtude& o = *options;
     if (!Prepare(o, statut)) return;
     StockDonnes stock;
     BilanComposition composition;
     if (!ComposeEchantillon(o, stock, composition, statut)) return;
-    const auto resolution = PhaseResolution(stock.Donnes, o.CouleurEtudiee, o.Reglages.Declarant, o.Reglages.NbThreads,
-                                            OptionsSolveur{}, ControleTerminal("Solving"));
     const TableLangue& textes = RemplitLangue(o.LangueEtude);
-    if (resolution.Fin != FinPhase::Terminee) {
-      std::cerr << textes.EtudeAnnulee << "\n";
-      statut = StatutArret;
-      return;
-    }
+    const auto resolution = PhaseResolution(stock.Donnes, o.CouleurEtudiee, o.Reglages.Declarant, o.Reglages.NbThreads,
+                                            OptionsSolveur{}, ControleTerminal(textes.LibelleResolution));
+    // Interrupted while solving: the report and the histogram of the deals
+    // solved so far, then what was done (exit 3).  No listing, no file.
+    const bool partiel = resolution.Fin != FinPhase::Terminee;
+    if (partiel)
+      if (TamponControle* tampon = TamponSortie()) tampon->IgnoreInterruption();
+    const int nbResolues = partiel ? resolution.DonnesFaites : o.Reglages.NbDonnes;
+    const bool liste = o.Liste && !partiel;
     const Tea tea = PrepareHistogramme(resolution.CompteLevees, o.CouleurEtudiee, o.Reglages.Declarant, o.LangueEtude);
-    const std::string titre =
-        TitreHistogramme(tea, o.Reglages.NbDonnes, FormateDuree(resolution.Secondes), o.LangueEtude);
+    const std::string titre = TitreHistogramme(tea, nbResolues, FormateDuree(resolution.Secondes), o.LangueEtude);
+    int listees = -1;
     if (o.Json) {
       nlohmann::json j = JsonComposition(o, stock, composition);
       nlohmann::json levees;
@@ -57,10 +59,11 @@ void AjouteCommandeStudy(CLI::App& app, int& statut) {
         if (resolution.CompteLevees[t] > 0) levees[std::to_string(t)] = resolution.CompteLevees[t];
       j["tricks"] = levees;
       j["contract"] = tea.Contrat;
-      j["made_percent"] = PourcentageFait(tea, o.Reglages.NbDonnes);
+      j["made_percent"] = PourcentageFait(tea, nbResolues);
       j["solving_seconds"] = resolution.Secondes;
       j["rejected"] = resolution.NbRejetees;
-      if (o.Liste)
+      if (partiel) j["deals_solved"] = resolution.DonnesFaites;
+      if (liste)
         j["declarer_tricks"] =
             std::vector<int>(resolution.LeveesDeclarant.begin() + 1, resolution.LeveesDeclarant.end());
       std::cout << j.dump(2) << "\n";
@@ -68,14 +71,24 @@ void AjouteCommandeStudy(CLI::App& app, int& statut) {
       ImprimeRapport(o, stock, composition);
       std::cout << "\n";
       ImprimeHistogramme(tea, 50);
-      std::cout << "    (# " << tea.Contrat
-                << (o.LangueEtude == Langue::Anglais ? " makes, - fails)" : " réussi, - chute)") << "\n\n " << titre
-                << "\n";
+      std::cout << "    " << Remplit(textes.LegendeHistogramme, {tea.Contrat}) << "\n\n " << titre << "\n";
       if (resolution.NbRejetees > 0)
         std::cout << " " << textes.DonnesRejetees << " = " << resolution.NbRejetees << "\n";
-      if (o.Liste) std::cout << "\n" << AfficheMains(stock, o.LangueEtude);
+      if (liste) {
+        std::cout << "\n";
+        listees = ImprimeListe(stock, o.LangueEtude);
+      }
     }
-    if (!EcritFichierPbn(o, stock, &resolution.LeveesDeclarant)) statut = StatutEcriture;
+    const std::string n = std::to_string(o.NbDonnes);
+    if (partiel) {
+      SortieReussie(statut, o.LangueEtude);
+      if (statut == StatutEcriture) return;
+      SignaleAnnulation(Remplit(textes.DonnesResolues, {std::to_string(resolution.DonnesFaites), n}), o.LangueEtude,
+                        statut);
+      return;
+    }
+    if (!SortieTerminee(o, Remplit(textes.DonnesResolues, {n, n}), listees, statut)) return;
+    EcritFichierPbn(o, stock, &resolution.LeveesDeclarant, statut);
   });
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
-#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,21 +36,18 @@ struct OptionsEtude {
   Langue LangueEtude = Langue::Anglais;
 };
 
-void AjouteOptions(CLI::App& commande, OptionsEtude& options);
+// `langue`: the language of the messages about option values.
+void AjouteOptions(CLI::App& commande, OptionsEtude& options, Langue langue);
 
 // Reads and validates everything; on error prints one line and returns false
-// with `statut` set (2).
+// with `statut` set (2, or 3 when interrupted while reading a file).
 bool Prepare(OptionsEtude& options, int& statut);
-
-// A cancel flag raised by Ctrl-C while a phase runs, and a progress bar on
-// stderr when it is a terminal (with `tirage`, the language of the dealing
-// phase's line: the deals drawn and accepted and the rate as well).
-const std::atomic<bool>& DrapeauInterruption();
-void InstalleInterruption();
-ControlePhase ControleTerminal(const char* libelle, std::optional<Langue> tirage = std::nullopt);
 
 // Deals the sample of a prepared study, with Ctrl-C and the progress bar.
 // When dealing stops early it prints why, sets `statut` (3) and returns false.
 bool ComposeEchantillon(const OptionsEtude& options, StockDonnes& stock, BilanComposition& bilan, int& statut);
+
+// "The study was cancelled." and what was done, on stderr; `statut` 3.
+void SignaleAnnulation(const std::string& bilan, Langue langue, int& statut);
 
 }  // namespace tirvalde::cli

@@ -1,10 +1,20 @@
 #include "cli/Sorties.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
+#include "cli/Commandes.h"
+#include "cli/Terminal.h"
 #include "model/NotationPbn.h"
+#include "model/Saisies.h"
 #include "model/Textes.h"
+#include "results/Listing.h"
 #include "results/Pbn.h"
 #include "results/Rapport.h"
 
@@ -52,20 +62,70 @@ nlohmann::json JsonComposition(const OptionsEtude& o, const StockDonnes& stock, 
   return j;
 }
 
-bool EcritFichierPbn(const OptionsEtude& o, const StockDonnes& stock, const std::vector<int8_t>* levees) {
+int ImprimeListe(const StockDonnes& stock, Langue langue) {
+  // The text of AfficheMains, written as it is formatted.
+  if (stock.NbEssais == 0) return 0;
+  std::cout << EnteteListing(langue) << "\n\n";
+  const TamponControle* tampon = TamponSortie();
+  const int64_t avant = tampon ? tampon->LignesRecues() : 0;
+  int recues = 0;
+  for (int d = 1; d <= stock.NbDonnes() && std::cout; ++d) {
+    std::cout << LigneDonne(stock, d, langue) << '\n';
+    if (std::cout) recues = d;
+  }
+  std::cout << "   \n   \n";
+  std::cout.flush();
+  if (!tampon) return recues;
+  // The deal lines that left the buffer whole.
+  return static_cast<int>(std::clamp<int64_t>(tampon->LignesEcrites() - avant, 0, recues));
+}
+
+bool SortieTerminee(const OptionsEtude& o, const std::string& faites, int listees, int& statut) {
+  if (SortieReussie(statut, o.LangueEtude)) return true;
+  if (statut == StatutArret) {
+    const TableLangue& t = RemplitLangue(o.LangueEtude);
+    std::string bilan = faites;
+    if (listees >= 0) bilan += " " + Remplit(t.DonnesEcrites, {std::to_string(listees), std::to_string(o.NbDonnes)});
+    SignaleAnnulation(bilan, o.LangueEtude, statut);
+  }
+  return false;
+}
+
+bool EcritFichierPbn(const OptionsEtude& o, const StockDonnes& stock, const std::vector<int8_t>* levees, int& statut) {
   if (o.FichierPbn.empty()) return true;
-  std::ofstream fichier(o.FichierPbn, std::ios::binary);
-  OptionsPbn pbn;
-  pbn.Declarant = o.Reglages.Declarant;
-  pbn.CouleurEtudiee = o.CouleurEtudiee;
-  pbn.LeveesDeclarant = levees;
-  if (fichier) EcritPbn(fichier, stock.Donnes, pbn);
-  fichier.close();
-  if (!fichier) {
-    std::cerr << "tirvalde-cli: cannot write the PBN file \"" << o.FichierPbn << "\"\n";
+  const TableLangue& t = RemplitLangue(o.LangueEtude);
+  const std::string nom = Cite(o.FichierPbn);
+  const int fd = ::open(o.FichierPbn.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    std::cerr << "tirvalde-cli: " << Remplit(t.FichierNonEcrit, {nom}) << ": " << std::strerror(errno) << "\n";
+    statut = StatutEcriture;
     return false;
   }
-  return true;
+  struct stat etat {};
+  const bool ordinaire = fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode);
+  int erreur = 0;
+  {
+    TamponControle tampon(fd);
+    std::ostream sortie(&tampon);
+    OptionsPbn pbn;
+    pbn.Declarant = o.Reglages.Declarant;
+    pbn.CouleurEtudiee = o.CouleurEtudiee;
+    pbn.LeveesDeclarant = levees;
+    EcritPbn(sortie, stock.Donnes, pbn);
+    sortie.flush();
+    erreur = tampon.Echoue() ? (tampon.Erreur() != 0 ? tampon.Erreur() : -1) : 0;
+  }
+  if (::close(fd) != 0 && erreur == 0) erreur = errno;
+  if (erreur == 0) return true;
+  // No half-written file left behind as if it were complete.
+  if (ordinaire) ::unlink(o.FichierPbn.c_str());
+  if (erreur < 0) {
+    SignaleAnnulation(ordinaire ? Remplit(t.FichierPartielSupprime, {nom}) : std::string{}, o.LangueEtude, statut);
+    return false;
+  }
+  std::cerr << "tirvalde-cli: " << Remplit(t.FichierNonEcrit, {nom}) << ": " << std::strerror(erreur) << "\n";
+  statut = StatutEcriture;
+  return false;
 }
 
 }  // namespace tirvalde::cli

@@ -1,4 +1,5 @@
-// Output pieces shared by `deal` and `study`.
+// Output pieces shared by `deal` and `study`.  Everything goes to std::cout,
+// whose buffer checks each write (cli/Terminal.h).
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -17,7 +18,20 @@ void ImprimeRapport(const OptionsEtude& options, const StockDonnes& stock, const
 // with --list) for scripts.
 nlohmann::json JsonComposition(const OptionsEtude& options, const StockDonnes& stock, const BilanComposition& bilan);
 
-// Writes the PBN file asked for with --pbn; false (and a message) on failure.
-bool EcritFichierPbn(const OptionsEtude& options, const StockDonnes& stock, const std::vector<int8_t>* levees);
+// The deal listing, line after line; stops when a write fails.  Returns the
+// number of deal lines written whole.
+int ImprimeListe(const StockDonnes& stock, Langue langue);
+
+// Checks what was written to standard output.  When a write was refused it
+// says why (status 1); when interrupted it says what was done (status 3):
+// `faites` and the deals listed when `listees` is not negative.  False in
+// both cases.
+bool SortieTerminee(const OptionsEtude& options, const std::string& faites, int listees, int& statut);
+
+// Writes the PBN file asked for with --pbn.  When writing fails or is
+// interrupted, the unfinished file is removed, a message says so, `statut` is
+// set (1 or 3) and false returned.
+bool EcritFichierPbn(const OptionsEtude& options, const StockDonnes& stock, const std::vector<int8_t>* levees,
+                     int& statut);
 
 }  // namespace tirvalde::cli

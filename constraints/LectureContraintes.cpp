@@ -5,13 +5,13 @@
 #include <sstream>
 
 #include "model/Langue.h"
+#include "model/LectureLignes.h"
 #include "model/NotationPbn.h"
+#include "model/Saisies.h"
 
 namespace tirvalde {
 
 namespace {
-
-std::string Cite(std::string_view texte) { return "\"" + std::string(texte) + "\""; }
 
 std::string_view Nettoie(std::string_view texte) {
   while (!texte.empty() && std::isspace(static_cast<unsigned char>(texte.front()))) texte.remove_prefix(1);
@@ -134,22 +134,40 @@ std::optional<std::string> AppliqueReglage(ModeleContraintes& m, std::string_vie
   return std::nullopt;
 }
 
+namespace {
+
+// One line of a constraint file: "genre valeur", '#' starts a comment.
+std::optional<std::string> AppliqueLigne(ModeleContraintes& modele, std::string_view ligne, int numero) {
+  std::string_view texte = ligne;
+  if (const auto diese = texte.find('#'); diese != std::string_view::npos) texte = texte.substr(0, diese);
+  texte = Nettoie(texte);
+  if (texte.empty()) return std::nullopt;
+  const auto espace = texte.find_first_of(" \t");
+  const auto genre = texte.substr(0, espace);
+  const auto valeur = espace == std::string_view::npos ? std::string_view{} : texte.substr(espace + 1);
+  if (auto erreur = AppliqueReglage(modele, genre, valeur))
+    return "line " + std::to_string(numero) + " " + Cite(Nettoie(ligne)) + ": " + *erreur;
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> AppliqueFichier(ModeleContraintes& modele, std::string_view contenu) {
   std::istringstream lignes{std::string(contenu)};
   std::string ligne;
   int numero = 0;
-  while (std::getline(lignes, ligne)) {
-    ++numero;
-    std::string_view texte = ligne;
-    if (const auto diese = texte.find('#'); diese != std::string_view::npos) texte = texte.substr(0, diese);
-    texte = Nettoie(texte);
-    if (texte.empty()) continue;
-    const auto espace = texte.find_first_of(" \t");
-    const auto genre = texte.substr(0, espace);
-    const auto valeur = espace == std::string_view::npos ? std::string_view{} : texte.substr(espace + 1);
-    if (auto erreur = AppliqueReglage(modele, genre, valeur))
-      return "line " + std::to_string(numero) + " " + Cite(Nettoie(ligne)) + ": " + *erreur;
-  }
+  while (std::getline(lignes, ligne))
+    if (auto erreur = AppliqueLigne(modele, ligne, ++numero)) return erreur;
+  return std::nullopt;
+}
+
+std::optional<std::string> LitFichierContraintes(ModeleContraintes& modele, const std::string& chemin, Langue langue,
+                                                 const std::atomic<bool>* annule) {
+  LecteurLignes lecteur(chemin, annule);
+  std::string ligne;
+  while (lecteur.Suivante(ligne))
+    if (auto erreur = AppliqueLigne(modele, ligne, lecteur.Numero())) return Cite(chemin) + ": " + *erreur;
+  if (lecteur.Erreur()) return TexteErreurLecture(*lecteur.Erreur(), chemin, langue);
   return std::nullopt;
 }
 

@@ -10,11 +10,13 @@
 // Trefle); a single number means min = max.
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "model/Contraintes.h"
+#include "model/Langue.h"
 
 namespace tirvalde {
 
@@ -24,6 +26,11 @@ std::optional<std::string> AppliqueReglage(ModeleContraintes& modele, std::strin
 // Applies every line of a constraint file ("genre valeur", '#' comments,
 // blank lines skipped); errors name the line number and its text.
 std::optional<std::string> AppliqueFichier(ModeleContraintes& modele, std::string_view contenu);
+
+// Applies every line of the constraint file `chemin` ("-": standard input),
+// stopping at the first line in error, too long, or a file that cannot be read.
+std::optional<std::string> LitFichierContraintes(ModeleContraintes& modele, const std::string& chemin, Langue langue,
+                                                 const std::atomic<bool>* annule = nullptr);
 
 // The shape entry of a number 0..16 or of an English label, or -1.
 int FormeDepuisTexte(std::string_view texte);

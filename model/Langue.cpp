@@ -70,6 +70,27 @@ TableLangue Anglaise() {
   t.DonnesRejetees = "Deals the solver could not solve";
   t.AvancementTirage = "{} random deals drawn, {} accepted, {} a second";
   t.ReponseHorsLimites = "Please answer with a number from {} to {}.";
+  t.PasUnNombre = "Value {} is not a number";
+  t.HorsIntervalle = "Value {} not in range {} to {}";
+  t.ValeurVide = "the value is empty";
+  t.SousCommandeInconnue = "unknown subcommand {} (deal, study, solve or bench)";
+  t.CouleurInconnue = "bad strain {} (C, D, H, S or NT)";
+  t.DeclarantInconnu = "bad declarer {} (S, W, N or E)";
+  t.EntreeStandard = "standard input";
+  t.FichierIllisible = "cannot read {}: {}";
+  t.LigneTropLongue = "{}: line {} is longer than {} characters";
+  t.LectureInterrompue = "{}: reading interrupted";
+  t.SortieImpossible = "cannot write to standard output: {}";
+  t.FichierNonEcrit = "cannot write the PBN file {}";
+  t.FichierPartielSupprime = "The unfinished file {} was removed.";
+  t.DonnesDistribuees = "{} of {} deals dealt.";
+  t.DonnesResolues = "{} of {} deals solved.";
+  t.DonnesEcrites = "{} of {} deals written.";
+  t.LigneFausse = "line {}: {}";
+  t.FormeRemplaceLongueurs = "South's shape entry replaces the lengths given for South.";
+  t.LegendeHistogramme = "(# {} makes, - fails)";
+  t.LibelleDistribution = "Dealing";
+  t.LibelleResolution = "Solving";
   return t;
 }
 
@@ -137,6 +158,27 @@ TableLangue Francaise() {
   t.DonnesRejetees = "Donnes que le solveur n'a pas pu résoudre";
   t.AvancementTirage = "{} donnes aléatoires tirées, {} acceptées, {} par seconde";
   t.ReponseHorsLimites = "Répondez par un nombre de {} à {}.";
+  t.PasUnNombre = "la valeur {} n'est pas un nombre";
+  t.HorsIntervalle = "la valeur {} n'est pas entre {} et {}";
+  t.ValeurVide = "la valeur est vide";
+  t.SousCommandeInconnue = "sous-commande inconnue {} (deal, study, solve ou bench)";
+  t.CouleurInconnue = "couleur inconnue {} (C, D, H, S ou NT ; T, K, P et SA acceptés)";
+  t.DeclarantInconnu = "déclarant inconnu {} (S, O, N ou E)";
+  t.EntreeStandard = "l'entrée standard";
+  t.FichierIllisible = "impossible de lire {} : {}";
+  t.LigneTropLongue = "{} : la ligne {} dépasse {} caractères";
+  t.LectureInterrompue = "{} : lecture interrompue";
+  t.SortieImpossible = "impossible d'écrire sur la sortie standard : {}";
+  t.FichierNonEcrit = "impossible d'écrire le fichier PBN {}";
+  t.FichierPartielSupprime = "Le fichier inachevé {} a été supprimé.";
+  t.DonnesDistribuees = "{} donnes distribuées sur {}.";
+  t.DonnesResolues = "{} donnes résolues sur {}.";
+  t.DonnesEcrites = "{} donnes écrites sur {}.";
+  t.LigneFausse = "ligne {} : {}";
+  t.FormeRemplaceLongueurs = "La forme de Sud remplace les longueurs données pour Sud.";
+  t.LegendeHistogramme = "(# {} réussi, - chute)";
+  t.LibelleDistribution = "Distribution";
+  t.LibelleResolution = "Résolution";
   return t;
 }
 

@@ -38,6 +38,14 @@ struct TableLangue {
   std::string BoutonAnnuler, EtudeAnnulee, AucuneDonne, ArretPartiel, DonnesRejetees;
   std::string AvancementTirage;  // deals drawn, accepted, drawn a second
   std::string ReponseHorsLimites;
+  // Command line: option values, files, outputs, interruptions ("{}" are
+  // filled in order).
+  std::string PasUnNombre, HorsIntervalle, ValeurVide, SousCommandeInconnue;
+  std::string CouleurInconnue, DeclarantInconnu;
+  std::string EntreeStandard, FichierIllisible, LigneTropLongue, LectureInterrompue;
+  std::string SortieImpossible, FichierNonEcrit, FichierPartielSupprime;
+  std::string DonnesDistribuees, DonnesResolues, DonnesEcrites, LigneFausse;
+  std::string FormeRemplaceLongueurs, LegendeHistogramme, LibelleDistribution, LibelleResolution;
 };
 
 const TableLangue& RemplitLangue(Langue langue);

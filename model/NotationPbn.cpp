@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 
+#include "model/Saisies.h"
 #include "model/Tables.h"
 
 namespace tirvalde {
@@ -44,7 +45,7 @@ std::string DonneEnPbn(const Tjeux& jeu, int premier) {
 }
 
 std::variant<Tjeux, std::string> LitDonnePbn(std::string_view texte) {
-  const std::string cite = "\"" + std::string(texte) + "\"";
+  const std::string cite = Cite(texte);
   while (!texte.empty() && std::isspace(static_cast<unsigned char>(texte.back()))) texte.remove_suffix(1);
   while (!texte.empty() && std::isspace(static_cast<unsigned char>(texte.front()))) texte.remove_prefix(1);
   if (texte.size() < 2 || texte[1] != ':' || JoueurDeLettre(texte[0]) == 0 || texte[0] == 'O' || texte[0] == 'o')
@@ -64,7 +65,8 @@ std::variant<Tjeux, std::string> LitDonnePbn(std::string_view texte) {
       if (--couleur < 1) return "a hand with more than four suits in " + cite;
     } else {
       const auto r = RangsPbn.find(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-      if (r == std::string_view::npos) return std::string("bad character '") + c + "' in " + cite;
+      if (r == std::string_view::npos)
+        return "bad character '" + Echappe(std::string_view(&texte[i], 1), 1) + "' in " + cite;
       const uint16_t bit = static_cast<uint16_t>(1u << r);
       for (int q = 1; q <= 4; ++q)
         if (jeu(q, couleur) & bit) return std::string("a card twice (") + "CDHS"[couleur - 1] + c + ") in " + cite;

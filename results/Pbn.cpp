@@ -37,7 +37,8 @@ void EcritPbn(std::ostream& sortie, const std::vector<Tjeux>& donnes, const Opti
   const std::string date = options.Date.empty() ? DateDuJour() : options.Date;
 
   sortie << "% PBN 2.1\r\n% EXPORT\r\n%\r\n";
-  for (size_t d = 1; d < donnes.size(); ++d) {
+  // A stream that failed (disk full, writing interrupted) ends the export.
+  for (size_t d = 1; d < donnes.size() && sortie; ++d) {
     const int donneur = Donneur[(d - 1) % 4];
     Tag(sortie, "Event", options.Evenement);
     Tag(sortie, "Site", "");

@@ -20,7 +20,7 @@ struct OptionsPbn {
   const std::vector<int8_t>* LeveesDeclarant = nullptr;
 };
 
-// Writes deals 1..N of `donnes` (entry 0 unused).
+// Writes deals 1..N of `donnes` (entry 0 unused); stops when `sortie` fails.
 void EcritPbn(std::ostream& sortie, const std::vector<Tjeux>& donnes, const OptionsPbn& options);
 
 }  // namespace tirvalde

@@ -20,7 +20,10 @@ std::string TexteAvancement(const AvancementComposition& a, Langue langue) {
       {groupe(static_cast<double>(a.Tirees)), groupe(static_cast<double>(a.Faites)), groupe(parSeconde + 0.5)});
 }
 
-int NbThreadsPour(int nbProcesseurs) { return nbProcesseurs >= 3 ? nbProcesseurs - 2 : 1; }
+int NbThreadsPour(int nbProcesseurs) {
+  if (nbProcesseurs > MaxThreads + 2) return MaxThreads;
+  return nbProcesseurs >= 3 ? nbProcesseurs - 2 : 1;
+}
 
 int NbThreadsParDefaut() {
   int processeurs = 0;
@@ -28,9 +31,9 @@ int NbThreadsParDefaut() {
     try {
       size_t lus = 0;
       const std::string texte = variable;
-      const int valeur = std::stoi(texte, &lus);
+      const long long valeur = std::stoll(texte, &lus);
       if (lus == texte.size() && valeur >= 0)
-        processeurs = valeur;
+        processeurs = valeur > MaxThreads + 2 ? MaxThreads + 2 : static_cast<int>(valeur);
       else
         processeurs = -1;
     } catch (const std::exception&) {

@@ -38,8 +38,12 @@ enum class FinPhase {
 // "1 234 567 random deals drawn, 12 accepted, 4 100 000 a second".
 std::string TexteAvancement(const AvancementComposition& avancement, Langue langue);
 
-// Threads per kind: n - 2 when n >= 3 processors, else 1.  The count comes
-// from NUMBER_OF_PROCESSORS when it is a whole number, else from the system.
+// The most worker threads a phase runs, however many are asked for.
+inline constexpr int MaxThreads = 256;
+
+// Threads per kind: n - 2 when n >= 3 processors, else 1, and at most
+// MaxThreads.  The count comes from NUMBER_OF_PROCESSORS when it is a whole
+// number, else from the system.
 int NbThreadsParDefaut();
 int NbThreadsPour(int nbProcesseurs);
 

@@ -7,6 +7,7 @@
 
 #include "dealing/ComposeMains.h"
 #include "run/Tranches.h"
+#include "run/Travailleurs.h"
 
 namespace tirvalde {
 
@@ -20,30 +21,31 @@ BilanComposition PhaseComposition(const ModeleContraintes& modele, const Reglage
   stock.PointsH.assign(n + 1, {});
   stock.PointsHL.assign(n + 1, {});
 
+  // One dealer per non-empty slice, seeded by its slice's rank: a given seed
+  // and thread count give the same sample however many threads really start.
   const auto tranches = TranchesEgales(n, nbThreads);
   std::vector<std::unique_ptr<TListeCompose>> threadsCompose;
   for (int t = 0; t < nbThreads; ++t) {
+    if (tranches[t].Taille() == 0) continue;
     auto compose = std::make_unique<TListeCompose>(modele, reglages.Declarant, SemeAlea(reglages.Graine, t));
     compose->Premiere = tranches[t].Premiere;
     compose->Derniere = tranches[t].Derniere;
     threadsCompose.push_back(std::move(compose));
   }
+  const int nbTranches = static_cast<int>(threadsCompose.size());
 
-  std::atomic<bool> arret{false};
+  const std::atomic<bool> jamais{false};
+  const std::atomic<bool>& arret = controle.Annule ? *controle.Annule : jamais;
   std::atomic<int64_t> faites{0};
   ReserveEssais reserve(reglages.MaxEssais, reglages.SeuilSansDonne, faites, arret);
-  std::atomic<int> threadsActifs{nbThreads};
-  std::vector<int> completes(nbThreads, 0);
-  std::vector<std::thread> threads;
-  threads.reserve(nbThreads);
-  for (int t = 0; t < nbThreads; ++t) {
-    threads.emplace_back([&, t] {
-      completes[t] = threadsCompose[t]->Execute(stock, arret, reserve, faites);
-      threadsActifs.fetch_sub(1, std::memory_order_release);
-    });
-  }
+  std::atomic<int> prochaine{0};
+  std::vector<int> completes(nbTranches, 0);
+  auto travail = [&] {
+    for (int k; (k = prochaine.fetch_add(1)) < nbTranches;)
+      completes[k] = threadsCompose[k]->Execute(stock, arret, reserve, faites);
+  };
 
-  // Poll: forward the cancel flag and report progress, until every thread ends.
+  // Report progress from the calling thread until every worker ends.
   auto avancement = [&] {
     return AvancementComposition{faites.load(std::memory_order_relaxed), n, reserve.Tirees(),
                                  std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count()};
@@ -51,9 +53,7 @@ BilanComposition PhaseComposition(const ModeleContraintes& modele, const Reglage
   if (controle.Progression) controle.Progression(0, n);
   int64_t vues = 0;
   auto dernierTirage = std::chrono::steady_clock::now();
-  while (threadsActifs.load(std::memory_order_acquire) != 0) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    if (controle.Annule && controle.Annule->load()) arret.store(true);
+  LanceTravailleurs(nbTranches, travail, [&] {
     const int64_t maintenant = faites.load(std::memory_order_relaxed);
     if (maintenant > vues && controle.Progression) controle.Progression(maintenant, n);
     vues = maintenant;
@@ -62,11 +62,10 @@ BilanComposition PhaseComposition(const ModeleContraintes& modele, const Reglage
       dernierTirage = std::chrono::steady_clock::now();
       controle.ProgressionTirage(avancement());
     }
-  }
-  for (auto& thread : threads) thread.join();
+  });
 
   BilanComposition bilan;
-  for (int t = 0; t < nbThreads; ++t) {
+  for (int t = 0; t < nbTranches; ++t) {
     stock.NbEssais += threadsCompose[t]->Essais;
     for (int p = 1; p <= 4; ++p) stock.NbPassages[p] += threadsCompose[t]->Passages[p];
     bilan.DonnesFaites += completes[t];

@@ -2,17 +2,19 @@
 // cost, one slice per worker thread; each worker solves its deals one by one
 // with its own solver.  The calling thread polls a counter and reports
 // progress; workers never call back.  Nothing a worker does can throw past
-// its own body.
+// its own body.  `solve` runs its own work per deal through the same workers.
 #include "run/PhaseResolution.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "model/Tables.h"
 #include "run/Tranches.h"
+#include "run/Travailleurs.h"
 #include "solver/SolveurDM.h"
 
 namespace tirvalde {
@@ -30,8 +32,6 @@ constexpr uint16_t CoutAtout[5][7] = {
     {165, 255, 255, 169, 40, 40, 40}, {255, 255, 200, 200, 100, 100, 80},
 };
 
-enum EtatDonne : uint8_t { NonFaite = 0, Faite = 1, Rejetee = 2 };
-
 }  // namespace
 
 int CoutDonne(const Tjeux& jeu, int couleurEtudiee) {
@@ -45,82 +45,139 @@ int CoutDonne(const Tjeux& jeu, int couleurEtudiee) {
   return couleurEtudiee == SansAtout ? CoutSansAtout[v][s] : CoutAtout[v][s];
 }
 
+BilanTravail ResoutTranches(const std::vector<Tranche>& tranches, int nbThreads, const OptionsSolveur& options,
+                            const ControlePhase& controle, const TravailDonne& travail) {
+  const auto debut = std::chrono::steady_clock::now();
+  BilanTravail bilan;
+  int derniere = 0;
+  int64_t total = 0;
+  std::vector<Tranche> pleines;
+  for (const Tranche& t : tranches)
+    if (t.Taille() > 0) {
+      pleines.push_back(t);
+      derniere = std::max(derniere, t.Derniere);
+      total += t.Taille();
+    }
+  const int nbTranches = static_cast<int>(pleines.size());
+  bilan.Issues.assign(static_cast<size_t>(derniere) + 1, IssueDonne::NonFaite);
+  auto annule = [&] { return controle.Annule && controle.Annule->load(std::memory_order_relaxed); };
+
+  std::atomic<int> faites{0};
+  std::atomic<int> prochaine{0};
+  std::atomic<uint64_t> noeuds{0};
+  auto rejette = [&](const Tranche& t) {
+    for (int d = t.Premiere; d <= t.Derniere; ++d)
+      if (bilan.Issues[d] == IssueDonne::NonFaite) {
+        bilan.Issues[d] = IssueDonne::Rejetee;
+        faites.fetch_add(1, std::memory_order_release);
+      }
+  };
+  // A worker that finds no memory for its solver leaves its slice to the
+  // others; what no one took is done at the end on the calling thread.
+  std::mutex verrou;
+  std::vector<int> laissees;
+  std::atomic<int> solveurs{0};
+  auto resout = [&](TListeSDM& solveur, const Tranche& t) {
+    for (int d = t.Premiere; d <= t.Derniere && !annule(); ++d) {
+      const IssueDonne issue = travail(solveur, d);
+      if (issue == IssueDonne::NonFaite) break;
+      bilan.Issues[d] = issue;
+      faites.fetch_add(1, std::memory_order_release);
+    }
+  };
+  auto nouveauSolveur = [&]() -> std::unique_ptr<TListeSDM> {
+    try {
+      auto solveur = std::make_unique<TListeSDM>(options);
+      solveur->Annule = controle.Annule;
+      solveurs.fetch_add(1, std::memory_order_relaxed);
+      return solveur;
+    } catch (...) {
+      return nullptr;
+    }
+  };
+  auto travailleur = [&] {
+    std::unique_ptr<TListeSDM> solveur;
+    for (int k; !annule() && (k = prochaine.fetch_add(1)) < nbTranches;) {
+      if (!solveur && !(solveur = nouveauSolveur())) {
+        std::lock_guard<std::mutex> garde(verrou);
+        laissees.push_back(k);
+        return;
+      }
+      try {
+        resout(*solveur, pleines[k]);
+      } catch (...) {
+        // No memory for the work on a deal: the deals of the slice not yet
+        // done are rejected, which the study reports.
+        if (!annule()) rejette(pleines[k]);
+      }
+    }
+    if (solveur) noeuds.fetch_add(solveur->NbNoeudsTotal, std::memory_order_relaxed);
+  };
+
+  if (controle.Progression) controle.Progression(0, total);
+  int vues = 0;
+  const auto surveille = [&] {
+    const int f = faites.load(std::memory_order_acquire);
+    if (f != vues && controle.Progression) controle.Progression(f, total);
+    vues = f;
+  };
+  bilan.NbThreads = LanceTravailleurs(std::min(nbThreads < 1 ? 1 : nbThreads, nbTranches), travailleur, surveille);
+  for (int k = prochaine.load(); k < nbTranches; ++k) laissees.push_back(k);
+  if (!laissees.empty() && !annule()) {
+    auto solveur = nouveauSolveur();
+    for (int k : laissees) {
+      if (annule()) break;
+      try {
+        if (!solveur) throw std::bad_alloc();
+        resout(*solveur, pleines[k]);
+        surveille();
+      } catch (...) {
+        rejette(pleines[k]);
+      }
+    }
+    if (solveur) noeuds.fetch_add(solveur->NbNoeudsTotal, std::memory_order_relaxed);
+  }
+  surveille();
+  bilan.NbSolveurs = solveurs.load();
+
+  for (IssueDonne issue : bilan.Issues) {
+    bilan.DonnesFaites += issue != IssueDonne::NonFaite;
+    bilan.NbRejetees += issue == IssueDonne::Rejetee;
+  }
+  bilan.NbNoeuds = noeuds.load();
+  bilan.Fin = bilan.DonnesFaites == total ? FinPhase::Terminee : FinPhase::Annulee;
+  bilan.Secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  return bilan;
+}
+
 BilanResolution PhaseResolution(const std::vector<Tjeux>& donnes, int couleurEtudiee, int declarant, int nbThreads,
                                 const OptionsSolveur& options, const ControlePhase& controle) {
-  const auto debut = std::chrono::steady_clock::now();
   BilanResolution bilan;
   const int n = donnes.empty() ? 0 : static_cast<int>(donnes.size()) - 1;
   bilan.LeveesDeclarant.assign(static_cast<size_t>(n) + 1, -1);
   if (nbThreads < 1) nbThreads = 1;
-  auto annule = [&] { return controle.Annule && controle.Annule->load(std::memory_order_relaxed); };
 
   std::vector<int64_t> coutCumule(static_cast<size_t>(n) + 1, 0);
   for (int d = 1; d <= n; ++d) coutCumule[d] = coutCumule[d - 1] + CoutDonne(donnes[d], couleurEtudiee);
-  const std::vector<Tranche> tranches = TranchesParCout(coutCumule, nbThreads);
-
-  std::vector<uint8_t> etats(static_cast<size_t>(n) + 1, NonFaite);
-  std::atomic<int> faites{0};
-  std::atomic<int> actifs{nbThreads};
-  std::vector<uint64_t> noeuds(nbThreads, 0);
   const int entameur = Suivant[declarant];
 
-  auto travail = [&](int t) {
-    try {
-      auto solveur = std::make_unique<TListeSDM>(options);
-      solveur->Annule = controle.Annule;
-      for (int d = tranches[t].Premiere; d <= tranches[t].Derniere; ++d) {
-        if (annule()) break;
+  const BilanTravail travail = ResoutTranches(
+      TranchesParCout(coutCumule, nbThreads), nbThreads, options, controle, [&](TListeSDM& solveur, int d) {
         TfutursPlis futur;
-        if (!solveur->SolveDonne(DonneDM(donnes[d], couleurEtudiee, entameur), futur)) break;
-        if (futur.Plis[0] < 0) {
-          etats[d] = Rejetee;
-        } else {
-          // The result counts the tricks of the side on lead, the defenders.
-          bilan.LeveesDeclarant[d] = static_cast<int8_t>(13 - futur.Plis[0]);
-          etats[d] = Faite;
-        }
-        faites.fetch_add(1, std::memory_order_release);
-      }
-      noeuds[t] = solveur->NbNoeudsTotal;
-    } catch (...) {
-      // No memory for a solver: the deals of the slice not yet done are
-      // rejected, which the study reports.
-      for (int d = tranches[t].Premiere; d <= tranches[t].Derniere; ++d)
-        if (etats[d] == NonFaite && !annule()) {
-          etats[d] = Rejetee;
-          faites.fetch_add(1, std::memory_order_release);
-        }
-    }
-    actifs.fetch_sub(1, std::memory_order_release);
-  };
+        if (!solveur.SolveDonne(DonneDM(donnes[d], couleurEtudiee, entameur), futur)) return IssueDonne::NonFaite;
+        if (futur.Plis[0] < 0) return IssueDonne::Rejetee;
+        // The result counts the tricks of the side on lead, the defenders.
+        bilan.LeveesDeclarant[d] = static_cast<int8_t>(13 - futur.Plis[0]);
+        return IssueDonne::Resolue;
+      });
 
-  std::vector<std::thread> threads;
-  threads.reserve(nbThreads);
-  if (controle.Progression) controle.Progression(0, n);
-  for (int t = 0; t < nbThreads; ++t) threads.emplace_back(travail, t);
-  int vues = 0;
-  while (actifs.load(std::memory_order_acquire) > 0) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    const int f = faites.load(std::memory_order_acquire);
-    if (f != vues && controle.Progression) controle.Progression(f, n);
-    vues = f;
-  }
-  for (auto& th : threads) th.join();
-  const int f = faites.load(std::memory_order_acquire);
-  if (f != vues && controle.Progression) controle.Progression(f, n);
-
-  for (int d = 1; d <= n; ++d) {
-    if (etats[d] == Faite) {
-      ++bilan.CompteLevees[bilan.LeveesDeclarant[d]];
-      ++bilan.DonnesFaites;
-    } else if (etats[d] == Rejetee) {
-      ++bilan.NbRejetees;
-      ++bilan.DonnesFaites;
-    }
-  }
-  for (uint64_t x : noeuds) bilan.NbNoeuds += x;
-  bilan.Fin = bilan.DonnesFaites == n ? FinPhase::Terminee : FinPhase::Annulee;
-  bilan.Secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  for (int d = 1; d <= n; ++d)
+    if (travail.Issues[d] == IssueDonne::Resolue) ++bilan.CompteLevees[bilan.LeveesDeclarant[d]];
+  bilan.Fin = travail.Fin;
+  bilan.DonnesFaites = travail.DonnesFaites;
+  bilan.NbRejetees = travail.NbRejetees;
+  bilan.NbNoeuds = travail.NbNoeuds;
+  bilan.Secondes = travail.Secondes;
   return bilan;
 }
 

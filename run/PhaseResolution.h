@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/Cartes.h"
 #include "run/ControlePhase.h"
+#include "run/Tranches.h"
 #include "solver/OptionsSolveur.h"
 
 namespace tirvalde {
@@ -22,6 +24,35 @@ struct BilanResolution {
   uint64_t NbNoeuds = 0;                   // search nodes over all threads
   double Secondes = 0;                     // duration of the phase (monotonic clock)
 };
+
+class TListeSDM;
+
+// How the work on one deal ended.
+enum class IssueDonne : uint8_t { NonFaite, Resolue, Rejetee };
+
+struct BilanTravail {
+  FinPhase Fin = FinPhase::Terminee;
+  std::vector<IssueDonne> Issues;  // [0..last deal of the slices]
+  int DonnesFaites = 0;            // deals solved or rejected
+  int NbRejetees = 0;
+  uint64_t NbNoeuds = 0;
+  double Secondes = 0;
+  int NbThreads = 0;   // worker threads started (0: the calling thread worked alone)
+  int NbSolveurs = 0;  // solvers built (one per worker that found work, and memory)
+};
+
+// Work on deal d with the worker's solver: its issue, or NonFaite when the
+// search was cancelled.
+using TravailDonne = std::function<IssueDonne(TListeSDM& solveur, int d)>;
+
+// Runs `travail` on every deal of `tranches` with up to `nbThreads` workers,
+// each taking the next slice not yet taken and building its own solver on
+// its first slice (a worker never builds one for nothing).  Progress counts
+// deals over all slices.  A worker that finds no memory for its solver
+// leaves its slice to the others; the deals no solver could be built for are
+// rejected.  Stops early when the cancel flag is raised.
+BilanTravail ResoutTranches(const std::vector<Tranche>& tranches, int nbThreads, const OptionsSolveur& options,
+                            const ControlePhase& controle, const TravailDonne& travail);
 
 // Estimated relative solving cost of one deal (voids and singletons over the
 // four hands), for a no-trump or a suit contract.

@@ -1,12 +1,24 @@
-// The command line of `deal` and `study`: results, exit statuses and the
-// messages that name the bad input.
+// The command line: results, exit statuses, the messages that name the bad
+// input, refused output and interruptions.
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
 
+#include "model/Cartes.h"
 #include "tests/commun/OutilsTests.h"
 
 using tirvalde::LanceCli;
@@ -95,4 +107,354 @@ TEST(Cli, CapOnAttemptsStopsWithStatusThree) {
   const SortieCli un = LanceCli("deal --deals 1000 --threads 2 --max-attempts 1");
   EXPECT_EQ(un.Statut, 3) << un.Texte;
   EXPECT_NE(un.Texte.find("Stopped after 1 random deals: 1 of 1000 deals"), std::string::npos) << un.Texte;
+}
+
+// ---------------------------------------------------------------------------
+// Option values, unreadable or endless input, refused output, signals.
+
+namespace {
+
+struct Fin {
+  int Statut;  // exit status, or 128 + the signal that killed it
+  std::string Sortie, Erreurs;
+};
+
+std::string LitFichier(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// Runs the CLI through `sh -c exec` (so the pid is the CLI's) with stdout
+// sent to `redirection` ("" = a pipe the test reads once `pendant` returns)
+// and stderr to a file.  `pendant(pid, tube)` runs while the CLI works.
+// `script`, when given, is the shell line run instead of the CLI.
+Fin Execute(const std::string& arguments, const std::string& redirection,
+            const std::function<void(pid_t, int)>& pendant = {}, const std::string& script = {}) {
+  const std::string erreurs = testing::TempDir() + "cli_err_" + std::to_string(getpid());
+  const std::string ligne =
+      (script.empty() ? "exec " + std::string(TIRVALDE_CLI) + " " + arguments : "exec 2>" + erreurs + "; " + script) +
+      " 2>" + erreurs + (redirection.empty() ? "" : " " + redirection);
+  int tube[2];
+  if (pipe(tube) != 0) return {-1, {}, {}};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(tube[1], STDOUT_FILENO);
+    close(tube[0]);
+    close(tube[1]);
+    execl("/bin/sh", "sh", "-c", ligne.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(tube[1]);
+  if (pendant) pendant(pid, tube[0]);
+  Fin fin{-1, {}, {}};
+  std::array<char, 65536> tampon;
+  for (ssize_t lus; (lus = read(tube[0], tampon.data(), tampon.size())) > 0;) fin.Sortie.append(tampon.data(), lus);
+  close(tube[0]);
+  int etat = 0;
+  waitpid(pid, &etat, 0);
+  fin.Statut = WIFEXITED(etat) ? WEXITSTATUS(etat) : 128 + WTERMSIG(etat);
+  fin.Erreurs = LitFichier(erreurs);
+  std::filesystem::remove(erreurs);
+  return fin;
+}
+
+// The saved deals of the fixture, one per line without their results.
+std::string FichierDonnes(int n) {
+  std::ifstream f(std::string(TIRVALDE_FIXTURES) + "/dd_random_500.txt");
+  std::string ligne, texte;
+  for (int k = 0; k < n && std::getline(f, ligne);) {
+    if (ligne.empty() || ligne[0] == '#') continue;
+    std::istringstream mots(ligne);
+    std::string m[4];
+    mots >> m[0] >> m[1] >> m[2] >> m[3];
+    texte += m[0] + " " + m[1] + " " + m[2] + " " + m[3] + "\n";
+    ++k;
+  }
+  return texte;
+}
+
+std::string EcritTemporaire(const std::string& nom, const std::string& contenu) {
+  const std::string chemin = testing::TempDir() + nom;
+  std::ofstream(chemin, std::ios::binary) << contenu;
+  return chemin;
+}
+
+}  // namespace
+
+// Whole command lines refused with exit 2 and one line naming the text.
+class CliValeurRefusee : public testing::TestWithParam<CasMauvais> {};
+TEST_P(CliValeurRefusee, ExitTwoNamingTheText) {
+  const SortieCli s = LanceCli(GetParam().Arguments);
+  EXPECT_EQ(s.Statut, 2) << s.Texte;
+  EXPECT_NE(s.Texte.find(GetParam().Cite), std::string::npos) << s.Texte;
+  EXPECT_EQ(std::count(s.Texte.begin(), s.Texte.end(), '\n'), 1) << s.Texte;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cas, CliValeurRefusee,
+    testing::Values(CasMauvais{"nonsense", "unknown subcommand \"nonsense\""},
+                    CasMauvais{"deal --deals abc", "\"abc\" is not a number"},
+                    CasMauvais{"deal --deals 5x", "\"5x\" is not a number"},
+                    CasMauvais{"deal --threads 257", "257 not in range 1 to 256"},
+                    CasMauvais{"deal --seed -1", "-1 not in range"},
+                    CasMauvais{"deal --seed 18446744073709551616", "18446744073709551616 not in range"},
+                    CasMauvais{"deal --seed 99999999999999999999", "99999999999999999999 not in range"},
+                    CasMauvais{"deal --seed ''", "\"\" is not a number"},
+                    CasMauvais{"deal --seed 0x10", "\"0x10\" is not a number"},
+                    CasMauvais{"deal --max-attempts -1", "-1 not in range"},
+                    CasMauvais{"deal --max-attempts 0", "0 not in range"},
+                    CasMauvais{"deal --max-attempts 18446744073709551616", "18446744073709551616 not in range"},
+                    CasMauvais{"deal --pbn ''", "--pbn: the value is empty"},
+                    CasMauvais{"deal --constraints ''", "--constraints: the value is empty"},
+                    CasMauvais{"deal --shape ''", "--shape: the value is empty"}, CasMauvais{"deal --json=2", "json"},
+                    CasMauvais{"study --list=1", "list"},
+                    // Bad bytes are escaped and a long value is cut.
+                    CasMauvais{"deal --deals \"$(printf 'a\\001\\tb\\377')\"", "\"a\\x01\\tb\\xFF\" is not a number"},
+                    CasMauvais{"deal --strain $(printf 'Z%.0s' $(seq 500))", "ZZZZ...\""},
+                    CasMauvais{"deal --lang fr --deals dix", "la valeur \"dix\" n'est pas un nombre"},
+                    CasMauvais{"solve --strains X --input /dev/null", "bad strain \"X\""},
+                    CasMauvais{"solve --declarers Q --input /dev/null", "bad declarer \"Q\""},
+                    CasMauvais{"solve --input ''", "--input: the value is empty"},
+                    CasMauvais{"solve --threads 0 --input /dev/null", "0 not in range 1 to 256"},
+                    CasMauvais{"bench --count ten", "\"ten\" is not a number"},
+                    CasMauvais{"bench --strain X", "bad strain \"X\""}));
+
+// One set of spellings for strains and declarers in every command.
+TEST(Cli, StrainSpellingsAreTheSameEverywhere) {
+  for (const auto& [ecrite, lue] : std::map<std::string, std::string>{
+           {"N", "NT"}, {"nt", "NT"}, {"SA", "NT"}, {"p", "S"}, {"S", "S"}, {"H", "H"}, {"k", "D"}, {"T", "C"}}) {
+    const SortieCli s = LanceCli("deal --deals 1 --json --declarer o --strain " + ecrite);
+    ASSERT_EQ(s.Statut, 0) << ecrite << ": " << s.Texte;
+    const auto j = nlohmann::json::parse(s.Texte);
+    EXPECT_EQ(j["strain"], lue) << ecrite;
+    EXPECT_EQ(j["declarer"], "W") << ecrite;
+  }
+  const std::string donnes = EcritTemporaire("epellations.txt", FichierDonnes(1));
+  const Fin court = Execute("solve --strains n,P --declarers o --input " + donnes, "");
+  const Fin long_ = Execute("solve --strains NT,S --declarers W --input " + donnes, "");
+  EXPECT_EQ(court.Statut, 0) << court.Erreurs;
+  EXPECT_EQ(court.Sortie, long_.Sortie);
+}
+
+// Files as people write them (byte-order mark, CR LF, CR alone), and files
+// that are no text: exit 2 with the line or the system's reason, reading
+// never growing without bound.
+struct CasFichier {
+  const char* Nom;
+  const char* Commande;  // FILE stands for the path
+  std::string Contenu;   // empty: FILE is Chemin
+  const char* Chemin;
+  int Statut;
+  const char* Message;  // in stderr ("" for none)
+};
+class CliFichiers : public testing::TestWithParam<CasFichier> {};
+TEST_P(CliFichiers, ReadAsExpected) {
+  const CasFichier& cas = GetParam();
+  const std::string chemin = cas.Contenu.empty() ? cas.Chemin : EcritTemporaire(cas.Nom, cas.Contenu);
+  std::string commande = cas.Commande;
+  commande.replace(commande.find("FILE"), 4, chemin);
+  const Fin f = Execute(commande, "");
+  EXPECT_EQ(f.Statut, cas.Statut) << f.Erreurs;
+  EXPECT_NE(f.Erreurs.find(cas.Message), std::string::npos) << f.Erreurs;
+  if (cas.Statut == 0 && std::string(cas.Commande).rfind("deal", 0) == 0) {
+    // hcp S=22-24 applied: more random deals drawn than deals kept.
+    EXPECT_GT(nlohmann::json::parse(f.Sortie)["attempts"].get<int>(), 5) << f.Sortie;
+  }
+  if (std::string(cas.Commande).rfind("solve", 0) == 0 && f.Statut == 0) {
+    EXPECT_EQ(std::count(f.Sortie.begin(), f.Sortie.end(), '\n'), 2) << f.Sortie;
+  }
+}
+const std::string DeuxDonnes = FichierDonnes(2);
+std::string AvecFins(std::string texte, const std::string& fin) {
+  for (size_t i = 0; (i = texte.find('\n', i)) != std::string::npos; i += fin.size()) texte.replace(i, 1, fin);
+  return texte;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cas, CliFichiers,
+    testing::Values(
+        CasFichier{"Bom", "deal --deals 5 --seed 1 --json --constraints FILE",
+                   "\xEF\xBB\xBFhcp S=22-24\r\naces N=0\r\n", "", 0, ""},
+        CasFichier{"CrSeul", "deal --deals 5 --seed 1 --json --constraints FILE", "# two\rhcp S=22-24\races N=0", "", 0,
+                   ""},
+        CasFichier{"CrSeulFaux", "deal --constraints FILE", "hcp S=22-24\rhcp S:22\r", "", 2, "line 2"},
+        CasFichier{"LigneLongue", "deal --constraints FILE", "hcp S=22-24\n#" + std::string(5000, 'x') + "\nhcp Q=1\n",
+                   "", 2, "line 2 is longer than 4096 characters"},
+        CasFichier{"Dossier", "deal --constraints FILE", "", "/tmp", 2, "cannot read \"/tmp\": Is a directory"},
+        CasFichier{"SansFin", "deal --constraints FILE", "", "/dev/zero", 2, "line 1 is longer than 4096"},
+        CasFichier{"DonnesBom", "solve --strains NT --declarers S --input FILE",
+                   "\xEF\xBB\xBF" + AvecFins(DeuxDonnes, "\r\n"), "", 0, ""},
+        CasFichier{"DonnesCrSeul", "solve --strains NT --declarers S --input FILE", AvecFins(DeuxDonnes, "\r"), "", 0,
+                   ""},
+        CasFichier{"DonnesDossier", "solve --input FILE", "", "/tmp", 2, "Is a directory"},
+        CasFichier{"DonnesSansFin", "solve --input FILE", "", "/dev/zero", 2, "line 1 is longer than 4096"},
+        CasFichier{"DonnesAbsentes", "solve --input FILE", "", "/nonexistent/d.txt", 2, "No such file"},
+        // The deals before a line too long are still solved.
+        CasFichier{"DonnesLigneLongue", "solve --strains NT --declarers S --input FILE",
+                   DeuxDonnes + std::string(5000, ' ') + "x\n", "", 2, "line 3 is longer than 4096"}),
+    [](const auto& info) { return std::string(info.param.Nom); });
+
+// Standard output full or closed: exit 1 and the reason, for every command.
+TEST(Cli, RefusedOutputIsExitOne) {
+  const std::string donnes = EcritTemporaire("sortie_refusee.txt", FichierDonnes(2));
+  for (const std::string redirection : {">/dev/full", ">&-"})
+    for (const std::string& commande :
+         std::vector<std::string>{"deal --deals 5 --list", "deal --deals 5 --json", "study --deals 3 --json",
+                                  "solve --strains NT --declarers S --input " + donnes, "bench --count 1"}) {
+      const Fin f = Execute(commande, redirection);
+      EXPECT_EQ(f.Statut, 1) << commande << " " << redirection << ": " << f.Erreurs;
+      EXPECT_NE(f.Erreurs.find("cannot write to standard output: "), std::string::npos) << f.Erreurs;
+    }
+  const Fin pbn = Execute("deal --deals 3 --pbn /dev/full", ">/dev/null");
+  EXPECT_EQ(pbn.Statut, 1);
+  EXPECT_NE(pbn.Erreurs.find("cannot write the PBN file \"/dev/full\": No space left"), std::string::npos);
+}
+
+// A huge processor count is bounded like --threads, and a sample of three
+// deals starts no more than three workers per phase.
+TEST(Cli, ProcessorCountIsBounded) {
+  setenv("NUMBER_OF_PROCESSORS", "100000", 1);
+  const Fin f = Execute("study --deals 3 --json", "");
+  unsetenv("NUMBER_OF_PROCESSORS");
+  ASSERT_EQ(f.Statut, 0) << f.Erreurs;
+  EXPECT_EQ(nlohmann::json::parse(f.Sortie)["threads"], 256);
+}
+
+// Under a memory limit the system refuses most of 256 threads (and the
+// solvers of some that start): the others do all the work, and the results
+// are those of a run without limit.
+TEST(Cli, FewerThreadsWhenTheSystemRefusesThem) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more memory than the limit";
+#endif
+  const std::string commande = "study --deals 60 --threads 256 --seed 5 --json";
+  const Fin libre = Execute(commande, "");
+  const std::string ligne = "ulimit -v 600000; exec " + std::string(TIRVALDE_CLI) + " " + commande;
+  const Fin borne = Execute("", "", {}, ligne);
+  ASSERT_EQ(libre.Statut, 0) << libre.Erreurs;
+  ASSERT_EQ(borne.Statut, 0) << borne.Erreurs;
+  const auto a = nlohmann::json::parse(libre.Sortie), b = nlohmann::json::parse(borne.Sortie);
+  EXPECT_EQ(a["tricks"], b["tricks"]);
+  EXPECT_EQ(b["rejected"], 0);
+}
+
+// A shape entry replaces South's lengths, and says so.
+TEST(Cli, ShapeOverridingSouthLengthsIsSaid) {
+  const Fin f = Execute("deal --deals 20 --json --list --length S.S=5 --shape 0", "");
+  ASSERT_EQ(f.Statut, 0) << f.Erreurs;
+  EXPECT_EQ(f.Erreurs, "tirvalde-cli: South's shape entry replaces the lengths given for South.\n");
+  for (const auto& donne : nlohmann::json::parse(f.Sortie)["deals_pbn"]) {
+    // North first: South is the third hand; 4-3-3-3 has at most four spades.
+    std::istringstream mains(donne.get<std::string>().substr(2));
+    std::string main;
+    for (int k = 0; k < 3; ++k) mains >> main;
+    EXPECT_LE(main.find('.'), 4u) << donne;
+  }
+  EXPECT_EQ(Execute("deal --deals 2 --length S.S=5", ">/dev/null").Erreurs, "");
+}
+
+// The number in "N of M deals <what>." of a message.
+int Compte(const std::string& message, const std::string& quoi) {
+  const size_t fin = message.find(" deals " + quoi);
+  if (fin == std::string::npos) return -1;
+  size_t debut = message.rfind('.', fin);
+  debut = debut == std::string::npos ? 0 : debut + 1;
+  return std::atoi(message.substr(debut, message.find(" of ", debut) - debut).c_str());
+}
+
+void Attends(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Ctrl-C and SIGTERM stop every phase with exit 3 and say what was done.
+TEST(Cli, SignalsStopEveryPhase) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    // Dealing a set that almost never comes.
+    Fin f = Execute("deal --deals 3 --threads 1 --length S.S=13", ">/dev/null", [&](pid_t pid, int) {
+      Attends(300);
+      kill(pid, signal);
+    });
+    EXPECT_EQ(f.Statut, 3) << f.Erreurs;
+    EXPECT_EQ(Compte(f.Erreurs, "dealt"), 0) << f.Erreurs;
+    EXPECT_NE(f.Erreurs.find("The study was cancelled."), std::string::npos);
+
+    // Solving within a study: the report and the histogram of the deals
+    // solved so far.
+    f = Execute("study --deals 3000 --threads 1", "", [&](pid_t pid, int) {
+      Attends(1000);
+      kill(pid, signal);
+    });
+    EXPECT_EQ(f.Statut, 3) << f.Erreurs;
+    const int resolues = Compte(f.Erreurs, "solved");
+    EXPECT_GE(resolues, 0) << f.Erreurs;
+    EXPECT_LT(resolues, 3000) << f.Erreurs;
+    EXPECT_NE(f.Sortie.find(" on a sample of " + std::to_string(resolues) + " random deals"), std::string::npos)
+        << f.Sortie;
+    EXPECT_NE(f.Sortie.find(" Number of generated deals = "), std::string::npos) << f.Sortie;
+  }
+}
+
+// `solve` interrupted prints the deals solved, in input order, each with its
+// saved result, and says how many there are.
+TEST(Cli, InterruptedSolvePrintsWhatWasSolved) {
+  std::ifstream f(std::string(TIRVALDE_FIXTURES) + "/dd_random_500.txt");
+  const std::string donnes = EcritTemporaire("solve_interrompu.txt", FichierDonnes(500));
+  const Fin fin = Execute("solve --threads 2 --strains S --declarers S --input " + donnes, "", [](pid_t pid, int) {
+    Attends(2000);
+    kill(pid, SIGINT);
+  });
+  EXPECT_EQ(fin.Statut, 3) << fin.Erreurs;
+  const int resolues = Compte(fin.Erreurs, "solved");
+  EXPECT_EQ(std::count(fin.Sortie.begin(), fin.Sortie.end(), '\n'), resolues) << fin.Erreurs;
+  EXPECT_GT(resolues, 0);
+  EXPECT_LT(resolues, 500);
+  // Each line is a deal of the file followed by its saved tricks (spades, South).
+  std::map<std::string, std::string> sauvees;
+  for (std::string ligne; std::getline(f, ligne);) {
+    if (ligne.empty() || ligne[0] == '#') continue;
+    std::istringstream mots(ligne);
+    std::string m[4], x;
+    mots >> m[0] >> m[1] >> m[2] >> m[3];
+    std::vector<std::string> levees;
+    while (mots >> x) levees.push_back(x);
+    sauvees[m[0] + " " + m[1] + " " + m[2] + " " + m[3]] = levees[(tirvalde::Pique - 1) * 4 + (tirvalde::Sud - 1)];
+  }
+  std::istringstream lignes(fin.Sortie);
+  for (std::string ligne; std::getline(lignes, ligne);) {
+    const size_t espace = ligne.rfind(' ');
+    EXPECT_EQ(sauvees[ligne.substr(0, espace)], ligne.substr(espace + 1)) << ligne;
+  }
+}
+
+// Interrupted while writing: the listing says how many deal lines went out
+// (and exactly those did), and a PBN file being written is removed.
+TEST(Cli, InterruptedWhileWriting) {
+  // Standard output is a pipe nobody reads: the listing blocks once it is full.
+  const Fin liste = Execute("deal --deals 100000 --threads 2 --list", "", [](pid_t pid, int tube) {
+    for (int attente = 0, octets = 0; attente < 10000 && octets < 60000; attente += 5) {
+      Attends(5);
+      ioctl(tube, FIONREAD, &octets);
+    }
+    kill(pid, SIGINT);
+  });
+  EXPECT_EQ(liste.Statut, 3) << liste.Erreurs;
+  const int ecrites = Compte(liste.Erreurs, "written");
+  EXPECT_GT(ecrites, 0) << liste.Erreurs;
+  EXPECT_LT(ecrites, 100000) << liste.Erreurs;
+  EXPECT_EQ(Compte(liste.Erreurs, "dealt"), 100000) << liste.Erreurs;
+  // The report's lines, the heading and an empty line, then whole deal lines.
+  const size_t entete = liste.Sortie.find("\n\n", liste.Sortie.find("Time")) + 2;
+  const std::string lignes = liste.Sortie.substr(entete);
+  EXPECT_EQ(std::count(lignes.begin(), lignes.end(), '\n'), ecrites);
+  EXPECT_TRUE(lignes.empty() || lignes.back() == '\n');
+
+  const std::string pbn = testing::TempDir() + "interrompu.pbn";
+  std::filesystem::remove(pbn);
+  // Dealing takes a moment; the file is written once it is over.
+  const Fin fichier = Execute("deal --deals 300000 --threads 2 --pbn " + pbn, ">/dev/null", [&](pid_t pid, int) {
+    std::error_code erreur;
+    for (int attente = 0; attente < 120000 && !(std::filesystem::file_size(pbn, erreur) > 0 && !erreur); ++attente)
+      Attends(1);
+    kill(pid, SIGTERM);
+  });
+  EXPECT_EQ(fichier.Statut, 3) << fichier.Erreurs;
+  EXPECT_NE(fichier.Erreurs.find("The unfinished file \"" + pbn + "\" was removed."), std::string::npos)
+      << fichier.Erreurs;
+  EXPECT_FALSE(std::filesystem::exists(pbn));
 }

@@ -397,10 +397,13 @@ TEST(Tranches, ByCost) {
 }
 
 TEST(Processeurs, ThreadsFromTheProcessorCount) {
-  for (const auto& [processeurs, threads] : std::map<int, int>{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {16, 14}})
+  for (const auto& [processeurs, threads] :
+       std::map<int, int>{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {16, 14}, {258, 256}, {100000, 256}})
     EXPECT_EQ(NbThreadsPour(processeurs), threads) << processeurs;
   setenv("NUMBER_OF_PROCESSORS", "16", 1);
   EXPECT_EQ(NbThreadsParDefaut(), 14);
+  setenv("NUMBER_OF_PROCESSORS", "100000", 1);
+  EXPECT_EQ(NbThreadsParDefaut(), MaxThreads);
   setenv("NUMBER_OF_PROCESSORS", "huit", 1);
   EXPECT_GE(NbThreadsParDefaut(), 1);
   unsetenv("NUMBER_OF_PROCESSORS");

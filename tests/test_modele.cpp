@@ -1,9 +1,14 @@
-// Tables, text forms and the language table.
+// Tables, text forms, the language table, and reading what users type.
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
 
 #include "model/Cartes.h"
 #include "model/Langue.h"
+#include "model/LectureLignes.h"
 #include "model/NotationPbn.h"
+#include "model/Saisies.h"
 #include "model/Tables.h"
 #include "model/Textes.h"
 
@@ -129,5 +134,123 @@ TEST(NotationPbn, RoundTripAndErrors) {
                            "S:A97652.T5.3.JT9X K83.KQ432.K64.32 Q.9876.AJ82.Q764 JT4.AJ.QT975.AK5",  // bad char
                            "X:A97652.T5.3.JT98 K83.KQ432.K64.32 Q.9876.AJ82.Q764 JT4.AJ.QT975.AK5", ""}) {
     EXPECT_TRUE(std::holds_alternative<std::string>(LitDonnePbn(faux))) << faux;
+  }
+}
+
+// Bad input quoted for a one-line message: control bytes and bytes that are
+// not UTF-8 escaped, well-formed UTF-8 kept, long text cut.
+TEST(Saisies, CiteEscapesAndCuts) {
+  const std::vector<std::pair<std::string, std::string>> cas = {
+      {"abc", "\"abc\""},
+      {"a\tb\r\n", "\"a\\tb\\r\\n\""},
+      {std::string("a\0b", 3), "\"a\\x00b\""},
+      {"\x7F\x1B", "\"\\x7F\\x1B\""},
+      {"Tr\xC3\xA8"
+       "fle \xE2\x99\xA0",
+       "\"Tr\xC3\xA8"
+       "fle \xE2\x99\xA0\""},                   // è and a spade sign kept
+      {"\xC0\x80", "\"\\xC0\\x80\""},           // overlong NUL
+      {"\xED\xA0\x80", "\"\\xED\\xA0\\x80\""},  // a surrogate
+      {"\xE2\x99", "\"\\xE2\\x99\""},           // cut short
+      {"\xFF"
+       "a",
+       "\"\\xFFa\""},
+      {std::string(100, 'x'), "\"" + std::string(80, 'x') + "...\""},
+      {std::string(80, 'x'), "\"" + std::string(80, 'x') + "\""},
+  };
+  for (const auto& [texte, attendu] : cas) EXPECT_EQ(Cite(texte), attendu) << attendu;
+}
+
+// Strains and declarers: one set of spellings, any case.
+TEST(Saisies, StrainsAndDeclarers) {
+  for (const auto& [texte, couleur] : std::vector<std::pair<std::string, int>>{{"C", Trefle},
+                                                                               {"t", Trefle},
+                                                                               {"D", Carreau},
+                                                                               {"k", Carreau},
+                                                                               {"h", Coeur},
+                                                                               {"S", Pique},
+                                                                               {"P", Pique},
+                                                                               {"NT", SansAtout},
+                                                                               {"nt", SansAtout},
+                                                                               {"N", SansAtout},
+                                                                               {"SA", SansAtout},
+                                                                               {"", 0},
+                                                                               {"X", 0},
+                                                                               {"NTT", 0}})
+    EXPECT_EQ(DenominationDeTexte(texte), couleur) << texte;
+  for (const auto& [texte, joueur] : std::vector<std::pair<std::string, int>>{
+           {"S", Sud}, {"w", Ouest}, {"O", Ouest}, {"n", Nord}, {"E", Est}, {"", 0}, {"SS", 0}, {"Q", 0}})
+    EXPECT_EQ(JoueurDeTexte(texte), joueur) << texte;
+}
+
+// Text files as people write them, and files that are no text.
+struct CasLignes {
+  const char* Nom;
+  std::string Contenu;
+  std::vector<std::string> Lignes;  // read before the end or the error
+  int LigneTropLongue;              // 0: none
+};
+class LectureLignes : public testing::TestWithParam<CasLignes> {};
+TEST_P(LectureLignes, LignesLues) {
+  const std::string chemin = testing::TempDir() + "lignes_" + GetParam().Nom;
+  std::ofstream(chemin, std::ios::binary) << GetParam().Contenu;
+  LecteurLignes lecteur(chemin);
+  std::vector<std::string> lues;
+  for (std::string ligne; lecteur.Suivante(ligne);) lues.push_back(ligne);
+  EXPECT_EQ(lues, GetParam().Lignes);
+  if (GetParam().LigneTropLongue == 0) {
+    EXPECT_FALSE(lecteur.Erreur().has_value());
+  } else {
+    ASSERT_TRUE(lecteur.Erreur().has_value());
+    EXPECT_EQ(lecteur.Erreur()->Nature, ErreurLecture::Genre::LigneTropLongue);
+    EXPECT_EQ(lecteur.Erreur()->Ligne, GetParam().LigneTropLongue);
+  }
+  std::remove(chemin.c_str());
+}
+std::vector<CasLignes> CasDeLignes() {
+  // A CR LF split across two blocks of the reader (65,536 bytes).
+  std::string frontiere;
+  std::vector<std::string> lignesFrontiere;
+  while (frontiere.size() < 65532) {
+    frontiere += "abc\n";
+    lignesFrontiere.push_back("abc");
+  }
+  frontiere += "xyz\r\nfin";
+  lignesFrontiere.insert(lignesFrontiere.end(), {"xyz", "fin"});
+  return {
+      {"Lf", "a\nb\n", {"a", "b"}, 0},
+      {"CrLf", "a\r\nb\r\n", {"a", "b"}, 0},
+      {"CrSeul", "a\rb", {"a", "b"}, 0},
+      {"Vides", "\n\r\n\r", {"", "", ""}, 0},
+      {"Bom",
+       "\xEF\xBB\xBF"
+       "a\n",
+       {"a"},
+       0},
+      {"BomSeul", "\xEF\xBB\xBF", {}, 0},
+      {"BomPlusLoin",
+       "a\n\xEF\xBB\xBF"
+       "b",
+       {"a",
+        "\xEF\xBB\xBF"
+        "b"},
+       0},
+      {"Frontiere", frontiere, lignesFrontiere, 0},
+      {"LongueurMax", std::string(LongueurLigneMax, 'x') + "\n", {std::string(LongueurLigneMax, 'x')}, 0},
+      {"TropLongue", "a\nb\n" + std::string(LongueurLigneMax + 1, 'x') + "\nc\n", {"a", "b"}, 3},
+      {"TropLongueSansFin", std::string(100000, '\0'), {}, 1},
+  };
+}
+INSTANTIATE_TEST_SUITE_P(Cas, LectureLignes, testing::ValuesIn(CasDeLignes()),
+                         [](const auto& info) { return std::string(info.param.Nom); });
+
+TEST(LectureLignes, CheminIllisible) {
+  for (const char* chemin : {"/nonexistent/f.txt", "/tmp"}) {
+    LecteurLignes lecteur(chemin);
+    std::string ligne;
+    EXPECT_FALSE(lecteur.Suivante(ligne)) << chemin;
+    ASSERT_TRUE(lecteur.Erreur().has_value()) << chemin;
+    EXPECT_EQ(lecteur.Erreur()->Nature, ErreurLecture::Genre::Illisible);
+    EXPECT_FALSE(lecteur.Erreur()->Systeme.empty());
   }
 }

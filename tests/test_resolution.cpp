@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "run/PhaseResolution.h"
+#include "solver/SolveurDM.h"
 #include "tests/commun/OutilsTests.h"
 
 namespace tirvalde {
@@ -113,6 +114,31 @@ TEST(PhaseResolution, DonneRejeteeNonComptee) {
   int total = 0;
   for (int c : bilan.CompteLevees) total += c;
   EXPECT_EQ(total, 1);
+}
+
+// Many threads asked for few deals: no thread, and no solver of several
+// megabytes, for a slice with nothing in it.
+TEST(PhaseResolution, PasDeSolveurPourUneTrancheVide) {
+  const auto sauvees = LitDonnesSauvees(3);
+  const auto donnes = Echantillon(sauvees, {0, 1, 2});
+  std::vector<Tranche> tranches(64);  // empty slices
+  tranches[5] = Tranche{1, 1};
+  tranches[40] = Tranche{2, 3};
+  std::atomic<int> appels{0};
+  const auto bilan = ResoutTranches(tranches, 64, OptionsSolveur{}, ControlePhase{}, [&](TListeSDM& solveur, int d) {
+    ++appels;
+    return solveur.Resout(DonneDM(donnes[d], SansAtout, Ouest)) ==
+                   13 - sauvees[d - 1].levees[IndexSauve(SansAtout, Sud)]
+               ? IssueDonne::Resolue
+               : IssueDonne::Rejetee;
+  });
+  EXPECT_EQ(bilan.Fin, FinPhase::Terminee);
+  EXPECT_EQ(appels.load(), 3);
+  EXPECT_EQ(bilan.DonnesFaites, 3);
+  EXPECT_EQ(bilan.NbRejetees, 0);
+  EXPECT_LE(bilan.NbThreads, 2);
+  EXPECT_LE(bilan.NbSolveurs, 2);
+  EXPECT_GE(bilan.NbSolveurs, 1);
 }
 
 TEST(PhaseResolution, CoutDesFormes) {
