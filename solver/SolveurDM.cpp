@@ -21,8 +21,7 @@ TdonneDM DonneDM(const Tjeux& jeu, int denomination, int entameur) {
 TListeSDM::TListeSDM(const OptionsSolveur& options)
     : T_(TablesS()),
       Options(options),
-      IndexTT(size_t{1} << BitsIndexTT),
-      AreneTT(options.LimiteArene),
+      Table(options.LimiteArene),
       HistoriqueEntame(4 * 4 * 13 * PasRangHistorique, 0),
       MemoireSecond(4 * 13 * 8192, 13),
       MemoireTroisieme(13 * 15 * 8192, 0xFF),
@@ -32,7 +31,6 @@ TListeSDM::TListeSDM(const OptionsSolveur& options)
   MemoCouleur.assign(size_t{1} << BitsMemoCouleur, TMemoCouleur{});
   CasesMemoCouleur.reserve(RecordsMemoCouleur);
   Dispositions.assign(size_t{1} << BitsDispositions, 0);
-  CasesOccupees.reserve(IndexTT.size());
 }
 
 int TListeSDM::Resout(const TdonneDM& donne) {
@@ -215,10 +213,8 @@ void TListeSDM::InitMemoires() {
 }
 
 void TListeSDM::FinDonne() {
-  OctetsTableMax = std::max(OctetsTableMax, AreneTT.OctetsUtilises());
-  for (uint32_t i : CasesOccupees) IndexTT[i] = TPositionTT{};
-  CasesOccupees.clear();
-  AreneTT.Reinitialise();
+  OctetsTableMax = std::max(OctetsTableMax, Table.OctetsUtilises());
+  Table.Vide();
   VideTablesCouleur();
 }
 

@@ -27,7 +27,6 @@
 #include <vector>
 
 #include "model/Cartes.h"
-#include "solver/Arene.h"
 #include "solver/OptionsSolveur.h"
 #include "solver/TableTransposition.h"
 #include "solver/TablesSolveur.h"
@@ -366,16 +365,12 @@ class TListeSDM {
   void DecideAtoutsSurs(TNoeud* Nd, int d, int L, uint32_t table, int faits, int joues);
   void AtoutsSursEnPlus(int h, int L, int base, int restants, int& q, int& rang) const;
 
-  // Transposition table.
+  // The search's use of the transposition table.
   void StockeTT(TNoeud* N);
   void ChercheTT(TNoeud* N);
   bool ConsulteTT(TNoeud* N, const TBornesTT* B);
-  const TBornesTT* TrouveBornes(int L, int faits, uint64_t cle,
-                                const std::array<std::array<uint32_t, 14>, 5>& restantes, int t) const;
   int ResultatTTCoup(TCoup& m);
   int RangsRelatifsTT(const TNoeud* N, int s) const;
-  template <typename T>
-  T* NouveauTT();
 
   const TablesSolveur& T_;
   OptionsSolveur Options;
@@ -413,20 +408,9 @@ class TListeSDM {
   TNoeud* Racine = nullptr;
   uint64_t NoeudsCrees = 0;
 
-  // Transposition table: a hash index of the positions, by player on lead,
-  // trick and suit lengths.  Each bucket holds its first position itself, so
-  // a probe reads no separate position record; further positions of the
-  // bucket are chained from the arena.  The buckets filled during a deal are
-  // emptied at its end.
-  static constexpr int BitsIndexTT = 15;
-  std::vector<TPositionTT> IndexTT;     // 2^BitsIndexTT buckets
-  std::vector<uint32_t> CasesOccupees;  // buckets filled in the current deal
-  size_t CaseTT(int L, int t, uint64_t cle) const {
-    const uint64_t h = (cle ^ (uint64_t(L) << 56) ^ (uint64_t(t) << 48)) * 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(h >> (64 - BitsIndexTT));
-  }
-  const TPositionTT* TrouvePositionTT(int L, int t, uint64_t cle) const;
-  Arene AreneTT;
+  // Bounds proved for positions at trick starts, emptied at the end of
+  // each deal.
+  TableTransposition Table;
 
   // Ordering memories.
   std::array<int32_t, 5> PrioriteEntame{};
