@@ -2,6 +2,7 @@
 // prints the report and the histogram of the declaring side's tricks.
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "cli/Commandes.h"
 #include "cli/OptionsEtude.h"
@@ -60,6 +61,8 @@ void AjouteCommandeStudy(CLI::App& app, int& statut) {
       j["made_percent"] = PourcentageFait(tea, o.Reglages.NbDonnes);
       j["solving_seconds"] = resolution.Secondes;
       j["rejected"] = resolution.NbRejetees;
+      j["rejected_memory_bound"] = resolution.NbHorsMemoire;
+      j["rejected_invalid"] = resolution.NbInvalides;
       if (o.Liste)
         j["declarer_tricks"] =
             std::vector<int>(resolution.LeveesDeclarant.begin() + 1, resolution.LeveesDeclarant.end());
@@ -72,7 +75,10 @@ void AjouteCommandeStudy(CLI::App& app, int& statut) {
                 << (o.LangueEtude == Langue::Anglais ? " makes, - fails)" : " réussi, - chute)") << "\n\n " << titre
                 << "\n";
       if (resolution.NbRejetees > 0)
-        std::cout << " " << textes.DonnesRejetees << " = " << resolution.NbRejetees << "\n";
+        std::cout << " " << textes.DonnesRejetees << " = " << resolution.NbRejetees << " "
+                  << Remplit(textes.CausesRejet,
+                             {std::to_string(resolution.NbHorsMemoire), std::to_string(resolution.NbInvalides)})
+                  << "\n";
       if (o.Liste) std::cout << "\n" << AfficheMains(stock, o.LangueEtude);
     }
     if (!EcritFichierPbn(o, stock, &resolution.LeveesDeclarant)) statut = StatutEcriture;

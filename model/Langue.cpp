@@ -68,6 +68,7 @@ TableLangue Anglaise() {
   t.AucuneDonne = "No deal met the constraints after {} random deals.";
   t.ArretPartiel = "Stopped after {} random deals: {} of {} deals met the constraints.";
   t.DonnesRejetees = "Deals the solver could not solve";
+  t.CausesRejet = "({} at the memory bound, {} not valid deals)";
   t.ReponseHorsLimites = "Please answer with a number from {} to {}.";
   return t;
 }
@@ -134,6 +135,7 @@ TableLangue Francaise() {
   t.AucuneDonne = "Aucune donne ne respecte les contraintes après {} donnes aléatoires.";
   t.ArretPartiel = "Arrêt après {} donnes aléatoires : {} donnes sur {} respectent les contraintes.";
   t.DonnesRejetees = "Donnes que le solveur n'a pas pu résoudre";
+  t.CausesRejet = "({} à la limite de mémoire, {} donnes invalides)";
   t.ReponseHorsLimites = "Répondez par un nombre de {} à {}.";
   return t;
 }

@@ -30,7 +30,7 @@ constexpr uint16_t CoutAtout[5][7] = {
     {165, 255, 255, 169, 40, 40, 40}, {255, 255, 200, 200, 100, 100, 80},
 };
 
-enum EtatDonne : uint8_t { NonFaite = 0, Faite = 1, Rejetee = 2 };
+enum EtatDonne : uint8_t { NonFaite = 0, Faite = 1, Invalide = 2, HorsMemoire = 3 };
 
 }  // namespace
 
@@ -72,8 +72,8 @@ BilanResolution PhaseResolution(const std::vector<Tjeux>& donnes, int couleurEtu
         if (annule()) break;
         TfutursPlis futur;
         if (!solveur->SolveDonne(DonneDM(donnes[d], couleurEtudiee, entameur), futur)) break;
-        if (futur.Plis[0] < 0) {
-          etats[d] = Rejetee;
+        if (futur.Issue != IssueDonne::Resolue) {
+          etats[d] = futur.Issue == IssueDonne::DonneInvalide ? Invalide : HorsMemoire;
         } else {
           // The result counts the tricks of the side on lead, the defenders.
           bilan.LeveesDeclarant[d] = static_cast<int8_t>(13 - futur.Plis[0]);
@@ -87,7 +87,7 @@ BilanResolution PhaseResolution(const std::vector<Tjeux>& donnes, int couleurEtu
       // rejected, which the study reports.
       for (int d = tranches[t].Premiere; d <= tranches[t].Derniere; ++d)
         if (etats[d] == NonFaite && !annule()) {
-          etats[d] = Rejetee;
+          etats[d] = HorsMemoire;
           faites.fetch_add(1, std::memory_order_release);
         }
     }
@@ -113,8 +113,9 @@ BilanResolution PhaseResolution(const std::vector<Tjeux>& donnes, int couleurEtu
     if (etats[d] == Faite) {
       ++bilan.CompteLevees[bilan.LeveesDeclarant[d]];
       ++bilan.DonnesFaites;
-    } else if (etats[d] == Rejetee) {
+    } else if (etats[d] != NonFaite) {
       ++bilan.NbRejetees;
+      ++(etats[d] == Invalide ? bilan.NbInvalides : bilan.NbHorsMemoire);
       ++bilan.DonnesFaites;
     }
   }

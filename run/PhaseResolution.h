@@ -18,7 +18,9 @@ struct BilanResolution {
   std::array<int32_t, 14> CompteLevees{};  // deals per trick count of the declaring side
   std::vector<int8_t> LeveesDeclarant;     // [0..N]: the declaring side's tricks, -1 when rejected or not solved
   int DonnesFaites = 0;                    // deals solved (or rejected) before the phase ended
-  int NbRejetees = 0;                      // deals the solver could not solve (not counted above)
+  int NbRejetees = 0;                      // deals the solver could not solve (not counted above), of which
+  int NbInvalides = 0;                     //   not a valid deal
+  int NbHorsMemoire = 0;                   //   given up at the memory bound (or no memory for a solver)
   uint64_t NbNoeuds = 0;                   // search nodes over all threads
   double Secondes = 0;                     // duration of the phase (monotonic clock)
 };

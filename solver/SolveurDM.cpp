@@ -48,6 +48,7 @@ bool TListeSDM::SolveDonne(const TdonneDM& donne, TfutursPlis& futur) {
   const int e = Entameur >= 1 && Entameur <= 4 ? Entameur : 0;
   futur.Joueur = e == 0 ? 0 : jouees[2] ? Precedent[e] : jouees[1] ? Partenaire[e] : jouees[0] ? Suivant[e] : e;
   if (!PrepareDonne()) {
+    futur.Issue = IssueDonne::DonneInvalide;
     futur.Plis[0] = -1;
     return true;
   }
@@ -84,6 +85,7 @@ bool TListeSDM::SolveDonne(const TdonneDM& donne, TfutursPlis& futur) {
     NbNoeuds = 0;
     futur.Nombre = 1;
     futur.Plis[0] = -1;
+    futur.Issue = raison == ArretRecherche::Annule ? IssueDonne::Annulee : IssueDonne::MemoireAtteinte;
     fini = raison != ArretRecherche::Annule;
   }
   NbNoeudsTotal += NoeudsCrees;

@@ -44,11 +44,19 @@ struct TdonneDM {
   Tjeux Mains;
 };
 
+// Why a deal has a result, or has none.
+enum class IssueDonne : uint8_t {
+  Resolue,          // Plis[0] holds the result
+  DonneInvalide,    // not four equal hands, a bad card played to the trick, a bad strain or player on lead
+  MemoireAtteinte,  // the bound on the table's memory was reached: the deal was given up
+  Annulee,          // the search was cancelled through TListeSDM::Annule
+};
+
 // Result of one deal.  Plis[0] is the number of tricks the side of Joueur (the
 // player to play at the root) takes from the start of the current trick on;
-// -1 marks a deal the solver rejected (not four equal hands, bad played cards,
-// or the table bound passed).
+// -1 marks a deal with no result, Issue telling why.
 struct TfutursPlis {
+  IssueDonne Issue = IssueDonne::Resolue;
   int32_t Nombre = 0;
   int32_t Joueur = 0;
   std::array<int32_t, 13> Couleurs{};  // [0]: one-trick deal, suit of Joueur's card
@@ -107,11 +115,13 @@ class TListeSDM {
   TListeSDM(const TListeSDM&) = delete;
   TListeSDM& operator=(const TListeSDM&) = delete;
 
-  // Solves one deal or ending into `futur`.  Returns false when the search was
-  // cancelled through `Annule` (futur is then not meaningful).
+  // Solves one deal or ending into `futur` (futur.Issue says whether it has a
+  // result, and why not).  Returns false when the search was cancelled
+  // through `Annule` (futur then holds no result).
   bool SolveDonne(const TdonneDM& donne, TfutursPlis& futur);
 
-  // Tricks of the side of the player to play (see TfutursPlis), or -1.
+  // Tricks of the side of the player to play (see TfutursPlis), or -1 when
+  // the deal has no result, whatever the reason.
   int Resout(const TdonneDM& donne);
 
   // One suit taken alone (holdings [1..4] of that suit): how many tricks in a

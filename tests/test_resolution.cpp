@@ -145,10 +145,29 @@ TEST(PhaseResolution, DonneRejeteeNonComptee) {
   const auto bilan = PhaseResolution(donnes, SansAtout, Sud, 2, OptionsSolveur{}, ControlePhase{});
   EXPECT_EQ(bilan.DonnesFaites, 2);
   EXPECT_EQ(bilan.NbRejetees, 1);
+  EXPECT_EQ(bilan.NbInvalides, 1);
+  EXPECT_EQ(bilan.NbHorsMemoire, 0);
   EXPECT_EQ(bilan.LeveesDeclarant[2], -1);
   int total = 0;
   for (int c : bilan.CompteLevees) total += c;
   EXPECT_EQ(total, 1);
+}
+
+// A deal given up at the memory bound is reported apart from an invalid one,
+// and the next deals of the thread are still solved.
+TEST(PhaseResolution, BorneMemoireCompteeAPart) {
+  auto donnes = Echantillon(Fixture(2), {0, 1});
+  Tjeux mauvaise = donnes[1];
+  mauvaise(Sud, Pique) = 0;
+  donnes.push_back(mauvaise);
+  OptionsSolveur petite;
+  petite.LimiteArene = 1;  // no table record at all: every full deal is given up
+  const auto bilan = PhaseResolution(donnes, SansAtout, Sud, 1, petite, ControlePhase{});
+  EXPECT_EQ(bilan.Fin, FinPhase::Terminee);
+  EXPECT_EQ(bilan.DonnesFaites, 3);
+  EXPECT_EQ(bilan.NbRejetees, 3);
+  EXPECT_EQ(bilan.NbHorsMemoire, 2);
+  EXPECT_EQ(bilan.NbInvalides, 1);
 }
 
 TEST(PhaseResolution, CoutDesFormes) {
