@@ -31,11 +31,8 @@ int HautGroupe(int x, uint32_t h, uint32_t debutPli) {
   // The unbroken block of `plein` from x up; its highest card of h.
   const int longueur = std::countr_one(plein >> x);
   const uint32_t bloc = ((uint32_t{1} << longueur) - 1) << x;
-  return 31 - std::countl_zero(h & bloc);
+  return PlusHaute(h & bloc);
 }
-
-int Haute(uint32_t m) { return m ? 31 - __builtin_clz(m) : -1; }
-int Basse(uint32_t m) { return m ? __builtin_ctz(m) : -1; }
 
 // Pushes the run tops of the cards of h between a and b (inclusive), lowest
 // first, skipping a top already pushed.
@@ -176,19 +173,19 @@ int TListeSDM::CandidatsCouleur(int position, int joueur, int pli, uint32_t debu
       // the side plays to that trick, and may have none of the suit.
       const uint32_t contre = fixe ? Analyse.Mains[Suivant[joueur]] | (1u << Analyse.CarteFixee)
                                    : Analyse.Mains[Suivant[joueur]] | Analyse.Mains[Precedent[joueur]];
-      const int adverse = Haute(contre);
-      if (adverse > std::max(Haute(h), Haute(Analyse.Mains[Partenaire[joueur]]))) return 0;
+      const int adverse = PlusHaute(contre);
+      if (adverse > std::max(PlusHaute(h), PlusHaute(Analyse.Mains[Partenaire[joueur]]))) return 0;
       if (h == 0) {
         if (!fixe) return 0;
         candidats[n++] = -1;
       } else if (adverse < 0) {
-        candidats[n++] = HautGroupe(Basse(h), h, debutPli);
-        if (Haute(h) != candidats[0]) candidats[n++] = Haute(h);
+        candidats[n++] = HautGroupe(PlusBasse(h), h, debutPli);
+        if (PlusHaute(h) != candidats[0]) candidats[n++] = PlusHaute(h);
       } else if (T_.NbCartes(h) == 1) {
-        candidats[n++] = Haute(h);
+        candidats[n++] = PlusHaute(h);
       } else {
-        const int a = Haute(Analyse.Mains[Partenaire[joueur]]) < adverse ? adverse + 1 : Basse(h);
-        n = PousseGroupes(a, Haute(h), h, debutPli, candidats, 0);
+        const int a = PlusHaute(Analyse.Mains[Partenaire[joueur]]) < adverse ? adverse + 1 : PlusBasse(h);
+        n = PousseGroupes(a, PlusHaute(h), h, debutPli, candidats, 0);
       }
       return n;
     }
@@ -198,7 +195,7 @@ int TListeSDM::CandidatsCouleur(int position, int joueur, int pli, uint32_t debu
         return n;
       }
       const int l = Analyse.Cartes[0];
-      if (Haute(h) > l) {
+      if (PlusHaute(h) > l) {
         n = PousseGroupes(l + 1, 12, h, debutPli, candidats, 0);
         n = PousseGroupes(0, l - 1, h, debutPli, candidats, n);
       } else {
@@ -212,9 +209,9 @@ int TListeSDM::CandidatsCouleur(int position, int joueur, int pli, uint32_t debu
         return n;
       }
       const int adverse = fixe ? std::max(Analyse.CarteFixee, Analyse.Cartes[1])
-                               : std::max(Haute(Analyse.Mains[Suivant[joueur]]), Analyse.Cartes[1]);
+                               : std::max(PlusHaute(Analyse.Mains[Suivant[joueur]]), Analyse.Cartes[1]);
       // Third hand plays to win the trick when his partner's card would not.
-      const int a = adverse > Analyse.Cartes[0] ? adverse + 1 : Basse(h);
+      const int a = adverse > Analyse.Cartes[0] ? adverse + 1 : PlusBasse(h);
       n = PousseGroupes(a, 12, h, debutPli, candidats, 0);
       return n;  // may be 0: he cannot win the trick and the run ends
     }
@@ -228,7 +225,7 @@ int TListeSDM::CandidatsCouleur(int position, int joueur, int pli, uint32_t debu
         return n;
       }
       const int o = std::max(Analyse.Cartes[0], Analyse.Cartes[2]);
-      if (Haute(h) > o && o > Analyse.Cartes[1]) {
+      if (PlusHaute(h) > o && o > Analyse.Cartes[1]) {
         n = PousseGroupes(o + 1, 12, h, debutPli, candidats, 0);
         n = PousseGroupes(0, o - 1, h, debutPli, candidats, n);
       } else {

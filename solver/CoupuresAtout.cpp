@@ -128,15 +128,15 @@ int TListeSDM::AtoutsSurs(int x, int a, int b, uint32_t table, int& rang, int& d
   rang = 13;
   dessus = 0;
   if (h == 0) return 0;
-  const int haut = T_.PlusHaute(h);
+  const int haut = PlusHaute(h);
   const uint32_t dessous = adverses & ((1u << haut) - 1);
-  const uint32_t w = dessous ? h & ~((2u << T_.PlusHaute(dessous)) - 1) : h;
+  const uint32_t w = dessous ? h & ~((2u << PlusHaute(dessous)) - 1) : h;
   dessus = T_.NbCartes(adverses) - T_.NbCartes(dessous);
   const int k = T_.NbCartes(w) - dessus;
   if (k <= 0) return 0;
   // Against no trump at all, x makes every trump he holds: the count then
   // rests on the suit lengths alone, which the stored positions carry.
-  rang = adverses == 0 ? 13 : T_.PlusBasse(w);
+  rang = adverses == 0 ? 13 : PlusBasse(w);
   return k;
 }
 
@@ -246,7 +246,7 @@ TListeSDM::TLevees TListeSDM::LeveesAdversesAtout(TNoeud* C) {
     // trump above all of P's when P can ruff after him, or D, last to play,
     // above P's.  P may then throw a side card instead.
     const bool pCoupe = coupe(P);
-    const int hautP = T_.PlusHaute(Mains[P][T]);
+    const int hautP = PlusHaute(Mains[P][T]);
     int rangAtout = 13, depart = 0;
     for (int h : {G, D}) {
       if (!coupe(h)) continue;
@@ -257,7 +257,7 @@ TListeSDM::TLevees TListeSDM::LeveesAdversesAtout(TNoeud* C) {
       const uint32_t dessus = Mains[h][T] & ~((2u << hautP) - 1);
       if (dessus) {
         depart = h == G ? 1 : 2;
-        rangAtout = T_.PlusBasse(dessus);
+        rangAtout = PlusBasse(dessus);
         break;
       }
     }
@@ -270,7 +270,7 @@ TListeSDM::TLevees TListeSDM::LeveesAdversesAtout(TNoeud* C) {
       q = 1 + n;
       // And a defender's sure trump tricks, the ruffing trump set aside.
       const int ruffeur = depart == 1 ? G : D;
-      const int carte = rangAtout < 13 ? rangAtout : T_.PlusBasse(Mains[ruffeur][T]);
+      const int carte = rangAtout < 13 ? rangAtout : PlusBasse(Mains[ruffeur][T]);
       Mains[ruffeur][T] &= ~(1u << carte);
       int rangK = 13;
       if (q < besoin) AtoutsSursEnPlus(G, L, 1 + n, restants, q, rangK);

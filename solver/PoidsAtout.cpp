@@ -3,23 +3,11 @@
 // leads of trumps.  When a player follows suit and nobody has ruffed, the
 // notrump rules of the other hands apply.
 #include <algorithm>
-#include <initializer_list>
 
+#include "solver/RangsCartes.h"
 #include "solver/SolveurDM.h"
 
 namespace tirvalde {
-
-namespace {
-
-bool Tient(uint32_t h, int k) { return k < 13 && (h & (1u << k)); }
-uint32_t Bit(int r) { return r >= 0 && r < 13 ? 1u << r : 0; }
-bool Tous(uint32_t h, std::initializer_list<int> rangs) {
-  for (int r : rangs)
-    if (!(h & (1u << r))) return false;
-  return true;
-}
-
-}  // namespace
 
 int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
   const int J = Joueur, G = Suivant[J], D = Precedent[J];
@@ -88,7 +76,7 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
       else
         w = P0 + 150 - c;
     } else {
-      if (Tous(Pm, {11, 9}) && Tient(Gm, 10) && maxPM > 2)
+      if (Tous(Pm, {Roi, Valet}) && Tient(Gm, Dame) && maxPM > 2)
         w = P0 + 180 - c;
       else if (Tient(Pm, k2))
         w = P0 + 155 - c;
@@ -146,12 +134,12 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
     } else if (adverseCoupe) {
       w = pCoupe ? (Dm == 0 ? P0 + 120 - c : P0 + 140 - c) : P0 + 100 - c;
     } else if (nP == 0 && PT) {
-      if (Tous(M, {11, 10, 9, 8}))
-        w = Tient(Gm, 12) ? P0 + 190 - c : P0 + 180 - c;
-      else if (Tous(M, {11, 10, 9}))
-        w = Tient(Gm, 12) ? P0 + 185 - c : P0 + 175 - c;
-      else if (Tous(M, {10, 9, 8}))
-        w = Tous(adverses, {12, 11}) ? P0 + 160 - c : P0 + 180 - c;
+      if (Tous(M, {Roi, Dame, Valet, Dix}))
+        w = Tient(Gm, As) ? P0 + 190 - c : P0 + 180 - c;
+      else if (Tous(M, {Roi, Dame, Valet}))
+        w = Tient(Gm, As) ? P0 + 185 - c : P0 + 175 - c;
+      else if (Tous(M, {Dame, Valet, Dix}))
+        w = Tous(adverses, {As, Roi}) ? P0 + 160 - c : P0 + 180 - c;
       else if (haut == G && nG == 1)
         w = P0 + 150 - c;
       else if (haut == D && nD == 1)
@@ -165,22 +153,22 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
         w = P0 + 100 - c;
       else if (nM >= 2 && nP == 1 && nG >= 2 && nD >= 2 && PT)
         w = P0 + 145 - c;
-      else if (Tous(camp, {11, 10, 9, 8}) && maxPM > 3)
+      else if (Tous(camp, {Roi, Dame, Valet, Dix}) && maxPM > 3)
         w = P0 + 180 - c;
-      else if (Tous(camp, {11, 10, 9}) && maxPM > 2)
+      else if (Tous(camp, {Roi, Dame, Valet}) && maxPM > 2)
         w = P0 + 175 - c;
-      else if (Tous(Pm, {11, 9, 8}) && Tient(Gm, 10))
+      else if (Tous(Pm, {Roi, Valet, Dix}) && Tient(Gm, Dame))
         w = P0 + 180 - c;
       else if (Tient(M, k2) && Tient(Pm, k3) && nP >= 2 && Tient(Gm, k1))
         w = P0 + 180 - c;
-      else if (M > 1024 && Pm > 2048 && Tous(Dm, {12, 9}))
+      else if (M > CarteDame && Pm > CarteRoi && Tous(Dm, {As, Valet}))
         w = P0 + 160 - c;
       else if (q == 1)
         w = P0 + 145 - c;
       else if (Tient(Gm, k1) && Tient(Pm, k2))
         w = P0 + 180 - c;
-      else if (Tous(camp, {10, 9, 8}) && maxPM > 2)
-        w = Tous(adverses, {12, 11}) ? P0 + 160 - c : P0 + 180 - c;
+      else if (Tous(camp, {Dame, Valet, Dix}) && maxPM > 2)
+        w = Tous(adverses, {As, Roi}) ? P0 + 160 - c : P0 + 180 - c;
       else if (Pm > Dm)
         w = P0 + 135 - c;
       else if (Tient(M, k2) && Tient(Dm, k1) && Tient(Dm, k3) && nM >= 2)
@@ -259,21 +247,21 @@ int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCoule
       if (H[4] != 0) {
         if (H[4] > (H[3] | C1)) return -c;
         const uint32_t U = Tr[1] | Tr[3];
-        const int dessus = U ? T_.NbCartes(Tr[2] & T_.MasqueHaut(T_.PlusHaute(U) + 1)) : T_.NbCartes(Tr[2]);
+        const int dessus = U ? T_.NbCartes(Tr[2] & T_.MasqueHaut(PlusHaute(U) + 1)) : T_.NbCartes(Tr[2]);
         if (dessus > std::max(T_.NbCartes(Tr[1]), T_.NbCartes(Tr[3])) && Tr[4] != 0)
-          return c == T_.PlusHaute(Tr[2]) ? 90 + c : 50 - c;
+          return c == PlusHaute(Tr[2]) ? 90 + c : 50 - c;
         return Z;
       }
       if (T_.NbCartes(Tr[2]) < T_.NbCartes(Tr[4]) || Tr[4] == 0) return Z;
       const uint32_t U = Tr[1] | Tr[3];
-      if (T_.PlusHaute(U) < T_.PlusBasse(Tr[4]) && U > C2) return Z;
+      if (PlusHaute(U) < PlusBasse(Tr[4]) && U > C2) return Z;
       return -c;
     }
     if (Tr[3] == 0) return (!(H[4] > C1) && (H[4] != 0 || Tr[4] == 0)) ? Z : -c;
     if (H[4] == 0 && Tr[4] != 0) return -c;
-    if (H[4] > C1 && c < T_.PlusBasse(Tr[3])) return 50 - c;
-    if (c > T_.PlusHaute(Tr[3])) return 110 - c;
-    if (Tr[3] > Tr[2] && C2 > (Tr[3] & ~Bit(T_.PlusHaute(Tr[3])))) return 90 - c;
+    if (H[4] > C1 && c < PlusBasse(Tr[3])) return 50 - c;
+    if (c > PlusHaute(Tr[3])) return 110 - c;
+    if (Tr[3] > Tr[2] && C2 > (Tr[3] & ~Bit(PlusHaute(Tr[3])))) return 90 - c;
     return 70 + c;
   }
 

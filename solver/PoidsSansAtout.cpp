@@ -5,6 +5,7 @@
 // wins as cheaply as possible.  Discards from long suits, keeping winners.
 #include <algorithm>
 
+#include "solver/RangsCartes.h"
 #include "solver/SolveurDM.h"
 
 namespace tirvalde {
@@ -16,10 +17,6 @@ int Deuxieme(const TablesSolveur& T, uint32_t h) {
   const int r = T.NiemeCarte(2, h);
   return r == 13 ? -1 : r;
 }
-
-bool Tient(uint32_t h, int k) { return k < 13 && (h & (1u << k)); }
-
-uint32_t Bit(int r) { return r >= 0 && r < 13 ? 1u << r : 0; }
 
 // Number of cards of h ranking at or above k.
 int AuDessus(const TablesSolveur& T, uint32_t h, int k) {
@@ -37,7 +34,7 @@ bool TListeSDM::EntameDangereuse(int c, const TraitsEntame& e) const {
   if (Tient(M, k1)) {
     const int k2 = e.k2, k3 = e.k3;
     if (Tient(Dm, k2) && Tient(M, k3) && nD >= 2 && nP >= 1) return true;
-    return M > 4608 && Pm > 2048 && Dm > 1280 && c > 8;
+    return M > AsValet && Pm > CarteRoi && Dm > DameDix && c > Dix;
   }
   if (Tient(Pm, k1)) {
     const int k2 = e.k2, k3 = e.k3, k4 = e.k4;
@@ -45,18 +42,16 @@ bool TListeSDM::EntameDangereuse(int c, const TraitsEntame& e) const {
     if (Tient(M, k2) && Tient(M, k4) && Tient(Dm, k3) && nD >= 3 && place == 2) return true;
     return Tient(Gm, k2) && Tient(M, k3) && Tient(M, k4) && nP != 1 && nG != 1 && place > 4;
   }
-  const int bas = T_.PlusBasse(M);
+  const int bas = PlusBasse(M);
   const uint32_t B = (c > bas + 1) ? T_.Entre(c, bas) : 0;
-  if (((Gm | Dm) & B) && (T_.PlusBasse(Gm) > c || T_.PlusBasse(Dm) > c)) return true;
-  const int hautPc = std::max<int>(T_.PlusHaute(Pm), c);
+  if (((Gm | Dm) & B) && (PlusBasse(Gm) > c || PlusBasse(Dm) > c)) return true;
+  const int hautPc = std::max<int>(PlusHaute(Pm), c);
   const uint32_t dessusD = Dm & T_.MasqueHaut(hautPc);
-  if (Dm > (Bit(T_.PlusHaute(Pm)) | Bit(c)) && ((Gm >> (c + 1)) == 0 || nG > 1) && dessusD &&
-      T_.PlusBasse(dessusD) < T_.PlusHaute(M))
+  if (Dm > (Bit(PlusHaute(Pm)) | Bit(c)) && ((Gm >> (c + 1)) == 0 || nG > 1) && dessusD &&
+      PlusBasse(dessusD) < PlusHaute(M))
     return true;
-  if (Pm && c < T_.PlusBasse(Pm) && ((Gm | Dm) & B)) return true;
-  const uint32_t qt8 = Bit(10) | Bit(8) | Bit(6);
-  if ((M & qt8) == qt8 && (((Gm & (Bit(12) | Bit(9) | Bit(7))) == (Bit(12) | Bit(9) | Bit(7))) ||
-                           ((Gm & (Bit(11) | Bit(9) | Bit(7))) == (Bit(11) | Bit(9) | Bit(7)))))
+  if (Pm && c < PlusBasse(Pm) && ((Gm | Dm) & B)) return true;
+  if ((M & DameDixHuit) == DameDixHuit && ((Gm & AsValetNeuf) == AsValetNeuf || (Gm & RoiValetNeuf) == RoiValetNeuf))
     return true;
   return false;
 }
@@ -139,33 +134,28 @@ int TListeSDM::PoidsEntameSansAtout(const TCoup& m, const TraitsEntame& e) const
     } else if (Tient(Pm, k2)) {
       const int pnD = nD > 0 ? T_.NiemeCarte(nD, Pm) : 13;
       const bool bas = !Tient(M, k4) || !Tient(Gm, k3) || nG == 1 || nP <= 2 ||
-                       (nP >= nD && pnD <= T_.PlusHaute(Dm) && !((M & ~Bit(T_.PlusHaute(M))) > Dm));
+                       (nP >= nD && pnD <= PlusHaute(Dm) && !((M & ~Bit(PlusHaute(M))) > Dm));
       w = bas ? P0 + 50 - c : P0 + 50 + c;
     } else {
       w = (Tient(M, k3) && nM >= 3 && Tient(Pm, k5) && Tient(Gm, k2) && Tient(Gm, k4)) ? P0 + 60 - c : P0 - c;
     }
   } else {
     const uint32_t camp = M | Pm, adverses = Gm | Dm;
-    auto tous = [](uint32_t h, std::initializer_list<int> rangs) {
-      for (int r : rangs)
-        if (!(h & (1u << r))) return false;
-      return true;
-    };
     const int haut = Detenteur(d, R);
-    if (tous(camp, {11, 10, 9, 8}) && maxPM > 3)
+    if (Tous(camp, {Roi, Dame, Valet, Dix}) && maxPM > 3)
       w = P0 + 80 - c;
-    else if (tous(camp, {10, 9, 8, 7}) && maxPM > 3)
+    else if (Tous(camp, {Dame, Valet, Dix, Neuf}) && maxPM > 3)
       w = P0 + 80 - c;
-    else if (tous(Pm, {11, 9, 8}) && Tient(Gm, 10))
+    else if (Tous(Pm, {Roi, Valet, Dix}) && Tient(Gm, Dame))
       w = P0 + 60 - c;
-    else if (tous(Pm, {11, 9}) && tous(Gm, {12, 10}) && nP > 2)
+    else if (Tous(Pm, {Roi, Valet}) && Tous(Gm, {As, Dame}) && nP > 2)
       w = P0 + 80 - c;
-    else if (tous(Pm, {11, 9}) && Tient(Gm, 10) && nP > 3)
+    else if (Tous(Pm, {Roi, Valet}) && Tient(Gm, Dame) && nP > 3)
       w = P0 + 80 - c;
-    else if (tous(camp, {11, 10, 9}) && maxPM > 2)
+    else if (Tous(camp, {Roi, Dame, Valet}) && maxPM > 2)
       w = P0 + 60 - c;
-    else if (tous(camp, {10, 9, 8}) && maxPM > 2)
-      w = tous(adverses, {12, 11}) ? P0 + 30 - c : P0 + 70 - c;
+    else if (Tous(camp, {Dame, Valet, Dix}) && maxPM > 2)
+      w = Tous(adverses, {As, Roi}) ? P0 + 30 - c : P0 + 70 - c;
     else if (((Tient(M, k2) && nM > 1) || (Tient(Pm, k2) && nP > 1)) &&
              ((haut == G && nG == 1) || (haut == D && nD == 1)))
       w = P0 + 50 - c;
@@ -232,11 +222,11 @@ int TListeSDM::SecondeMain(const TraitsPli& t, int c, int d, bool atout) const {
   const uint32_t H3C1 = H[3] | C1;
   const uint32_t H2moins = H[2] & ~Bit(c);
   if (H[4] > H3C1 && H[2] > H[3]) {
-    if (len(4) == 1 || (len(4) == 2 && Bit(T_.PlusBasse(H[4])) > H3C1)) return 30 - c;
+    if (len(4) == 1 || (len(4) == 2 && Bit(PlusBasse(H[4])) > H3C1)) return 30 - c;
     if (H[4] > H[2]) return atout ? 30 - c : C2 > H3C1 ? 60 - c : 30 - c;
     if (C2 > H3C1) return 30 - c;
     const int s3 = Deuxieme(T_, H[3]);
-    if (c > mene && s3 >= 0 && s3 < c && s3 > T_.PlusBasse(H[4])) return 60 - c;
+    if (c > mene && s3 >= 0 && s3 < c && s3 > PlusBasse(H[4])) return 60 - c;
     return 30 - c;
   }
   if (H[4] > H3C1) {
@@ -244,10 +234,9 @@ int TListeSDM::SecondeMain(const TraitsPli& t, int c, int d, bool atout) const {
     return 40 - c;
   }
   if (H[2] > H[3]) {
-    const uint32_t H3sans = H[3] & ~Bit(T_.PlusHaute(H[3]));
+    const uint32_t H3sans = H[3] & ~Bit(PlusHaute(H[3]));
     if (atout) {
-      const uint32_t roiDame = Bit(11) | Bit(10);
-      if ((H[1] & roiDame) && (H[3] & roiDame) && len(3) >= 2 && len(2) > len(1) && H[4] > 512) return 30 - c;
+      if ((H[1] & RoiDame) && (H[3] & RoiDame) && len(3) >= 2 && len(2) > len(1) && H[4] > CarteValet) return 30 - c;
     } else {
       const bool k23 = (Tient(C1 | H[1], k2()) && Tient(H[3], k3())) || (Tient(C1 | H[1], k3()) && Tient(H[3], k2()));
       if (k23 && len(3) >= 2 && len(2) > len(1) && H[4] > (H3sans | C1)) return 60 - c;
@@ -255,7 +244,7 @@ int TListeSDM::SecondeMain(const TraitsPli& t, int c, int d, bool atout) const {
     if (C2 > H3C1) {
       if (len(3) == 1 || (atout && len(4) == 1 && t.Tr[4] != 0)) return 60 - c;
       if (!Tient(H[3], k2()) || !(Deuxieme(T_, H[1]) > Deuxieme(T_, H2moins)) || !(H[4] > C1) ||
-          !(T_.PlusHaute(H[4]) > Deuxieme(T_, H[3])))
+          !(PlusHaute(H[4]) > Deuxieme(T_, H[3])))
         return 60 - c;
       return 30 - c;
     }
@@ -267,8 +256,8 @@ int TListeSDM::SecondeMain(const TraitsPli& t, int c, int d, bool atout) const {
   }
   if (len(3) == 1) return -c;
   const bool U = c > mene, V = U && H2moins > H[1];
-  const uint32_t H3p = H[3] & ~Bit(T_.PlusHaute(H[3]));
-  const bool sousH4 = mene < T_.PlusHaute(H[4]);
+  const uint32_t H3p = H[3] & ~Bit(PlusHaute(H[3]));
+  const bool sousH4 = mene < PlusHaute(H[4]);
   if (len(3) < len(2)) {
     if (sousH4) {
       if (H[4] > H3p) return U ? 30 - c : 60 - c;
@@ -291,11 +280,10 @@ int TListeSDM::TroisiemeMain(const TraitsPli& t, int c, int d) const {
   if (!(C2 > t.C[1])) {
     if ((H[4] >> (mene + 1)) == 0) {
       if ((H[3] >> (mene + 1)) != 0 && len(1) == 0 && c > mene &&
-          AuDessus(T_, H[3] & ~Bit(c), T_.PlusHaute(H[2])) >= len(2) &&
-          AuDessus(T_, H[3] & ~Bit(c), T_.PlusHaute(H[4] & ~Bit(T_.PlusBasse(H[4])))) >= len(4) - 1)
+          AuDessus(T_, H[3] & ~Bit(c), PlusHaute(H[2])) >= len(2) &&
+          AuDessus(T_, H[3] & ~Bit(c), PlusHaute(H[4] & ~Bit(PlusBasse(H[4])))) >= len(4) - 1)
         return 160 - c;
-      if (Tient(H[3], k1()) && T_.PlusHaute(C2 | H[2] | H[4]) < T_.PlusBasse(H[3]) && len(3) < len(1) &&
-          c == T_.PlusHaute(H[3]))
+      if (Tient(H[3], k1()) && PlusHaute(C2 | H[2] | H[4]) < PlusBasse(H[3]) && len(3) < len(1) && c == PlusHaute(H[3]))
         return 160 - c;
       return 130 - c;
     }
@@ -304,15 +292,15 @@ int TListeSDM::TroisiemeMain(const TraitsPli& t, int c, int d) const {
     return 130 - c;
   }
   if (H[3] > (H[4] | C2)) return C3 > (H[4] | C2) ? 160 - c : C3 > C2 ? 150 - c : 130 - c;
-  if ((H[3] >> (T_.PlusHaute(C2) + 1)) != 0) {
-    if (len(4) == 1 || T_.PlusHaute(H[3]) < T_.PlusBasse(H[4])) return 130 - c;
-    const uint32_t W = H[4] & ~Bit(T_.PlusHaute(H[4]));
-    if ((W < H[1] || static_cast<int>(T_.PlusHaute(W)) < Deuxieme(T_, H[3])) && W < H[3])
+  if ((H[3] >> (PlusHaute(C2) + 1)) != 0) {
+    if (len(4) == 1 || PlusHaute(H[3]) < PlusBasse(H[4])) return 130 - c;
+    const uint32_t W = H[4] & ~Bit(PlusHaute(H[4]));
+    if ((W < H[1] || static_cast<int>(PlusHaute(W)) < Deuxieme(T_, H[3])) && W < H[3])
       return (C3 > C2 && C3 > W) ? 160 - c : 130 - c;
     return C3 > C2 ? 160 - c : 130 - c;
   }
-  if (len(3) == 2 && T_.PlusHaute(H[2] | H[4]) < T_.PlusBasse(H[3]) && T_.PlusBasse(H[1]) < T_.PlusBasse(H[3]) &&
-      T_.PlusBasse(H[3]) < T_.PlusHaute(H[1]))
+  if (len(3) == 2 && PlusHaute(H[2] | H[4]) < PlusBasse(H[3]) && PlusBasse(H[1]) < PlusBasse(H[3]) &&
+      PlusBasse(H[3]) < PlusHaute(H[1]))
     return 130 + c;
   return 130 - c;
 }
@@ -327,11 +315,10 @@ int TListeSDM::QuatriemeMain(const TraitsPli& t, int c, int d) const {
   auto k2 = [&] { return static_cast<int>(T_.NiemeCarte(2, R)); };
   if (C2 > C1 && C2 > C3) {
     const uint32_t autres = H[4] & ~Bit(c);
-    if ((H[4] > C2) && len(2) == 0 && C4 > C2 && AuDessus(T_, autres, T_.PlusHaute(H[3])) >= len(3) &&
-        AuDessus(T_, autres, T_.PlusHaute(H[1])) >= len(1))
+    if ((H[4] > C2) && len(2) == 0 && C4 > C2 && AuDessus(T_, autres, PlusHaute(H[3])) >= len(3) &&
+        AuDessus(T_, autres, PlusHaute(H[1])) >= len(1))
       return 150 - c;
-    if (Tient(H[4], k1()) && T_.PlusHaute(H[1] | H[3]) < T_.PlusBasse(H[4]) && len(4) < len(2) &&
-        c == T_.PlusHaute(H[4]))
+    if (Tient(H[4], k1()) && PlusHaute(H[1] | H[3]) < PlusBasse(H[4]) && len(4) < len(2) && c == PlusHaute(H[4]))
       return 150 - c;
     if (!(H[4] > C2) && len(1) < 2 && len(3) < 2 && Tient(H[4], k1()) && Tient(H[4], k2())) return 150 - c;
     return 100 - c;
@@ -348,9 +335,9 @@ int TListeSDM::PoidsSuiteSansAtout(const TCoup& m, int position, TraitsPli& t) c
     const uint32_t h = Mains[J][d];
     const int L = 64 * T_.NbCartes(h);
     int w;
-    if (b == T_.PlusBasse(h))
+    if (b == PlusBasse(h))
       w = 500 - c + L;
-    else if (c == T_.PlusHaute(h) && b == c)
+    else if (c == PlusHaute(h) && b == c)
       w = 400 - c + L;
     else
       w = position == 4 ? c - 200 : -200 - c;

@@ -141,7 +141,7 @@ void TListeSDM::CompteUnPli() {
   auto carte = [&](int q, int& s, int& r) {
     for (s = 1; s <= 4; ++s)
       if (Mains[q][s]) {
-        r = T_.PlusHaute(Mains[q][s]);
+        r = PlusHaute(Mains[q][s]);
         return;
       }
   };
@@ -200,7 +200,7 @@ void TListeSDM::CalculeMotifs() {
     // Subsets of enJeu in increasing order: a set without its top card is
     // smaller, so its entry is ready when the set is reached.
     for (uint32_t m = (0 - enJeu) & enJeu; m != 0; m = (m - enJeu) & enJeu) {
-      const int c = T_.PlusHaute(m);
+      const int c = PlusHaute(m);
       const int o = proprietaire[c];
       motifs[m] = (motifs[m & ~(1u << c)] << 2) | static_cast<uint32_t>(o - 1);
       detenteur[m] = static_cast<uint8_t>(o);

@@ -82,6 +82,8 @@ struct TCoup {
   int32_t Poids = 0;                    // ordering weight
   const TBornesTT* EntreeTT = nullptr;  // stored bounds settling the position after this card, if found
 };
+// Fourteen per node, copied when the list is sorted: kept to 16 bytes.
+static_assert(sizeof(TCoup) == 16);
 
 // One node per card on the current path (the root has ply 0).
 struct TNoeud {
