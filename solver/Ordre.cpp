@@ -52,7 +52,7 @@ void TListeSDM::OrdonneCoups(TNoeud* N, int n) {
     TraitsEntame e;
     if (Atout != 0) TraitsAtoutEntame(e);
     for (int i = 0; i < n; ++i) {
-      if (coups[i].Couleur != e.d) TraitsCouleurEntame(coups[i].Couleur, e);
+      if (coups[i].Couleur != e.Couleur) TraitsCouleurEntame(coups[i].Couleur, e);
       coups[i].Poids += Atout == 0 ? PoidsEntameSansAtout(coups[i], e) : PoidsEntameAtout(coups[i], e);
     }
   } else {

@@ -12,169 +12,176 @@ namespace tirvalde {
 int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
   const int J = Joueur, G = Suivant[J], D = Precedent[J];
   const int d = m.Couleur, c = m.RangHaut, T = Atout;
-  const uint32_t R = e.R;
-  const uint32_t M = e.M, Pm = e.Pm, Gm = e.Gm, Dm = e.Dm;
-  const uint32_t MT = e.MT, PT = e.PT, GT = e.GT, DT = e.DT;
-  const int nM = e.nM, nP = e.nP, nG = e.nG, nD = e.nD;
-  const int nMT = e.nMT, nPT = e.nPT, nGT = e.nGT, nDT = e.nDT;
-  const int k1 = e.k1, k2 = e.k2, k3 = e.k3, k4 = e.k4, k5 = e.k5;
-  const int P0 = PrioriteEntame[d];
-  const int maxPM = std::max(nP, nM);
+  const uint32_t Dehors = e.Dehors;
+  const uint32_t Moi = e.Moi, Part = e.Part, Gauche = e.Gauche, Droite = e.Droite;
+  const uint32_t AtoutsMoi = e.AtoutsMoi, AtoutsPart = e.AtoutsPart, AtoutsGauche = e.AtoutsGauche,
+                 AtoutsDroite = e.AtoutsDroite;
+  const int nMoi = e.nMoi, nPart = e.nPart, nGauche = e.nGauche, nDroite = e.nDroite;
+  const int nAtoutsMoi = e.nAtoutsMoi, nAtoutsPart = e.nAtoutsPart, nAtoutsGauche = e.nAtoutsGauche,
+            nAtoutsDroite = e.nAtoutsDroite;
+  const int Haute1 = e.Haute1, Haute2 = e.Haute2, Haute3 = e.Haute3, Haute4 = e.Haute4, Haute5 = e.Haute5;
+  const int Priorite = PrioriteEntame[d];
+  const int plusLongueCamp = std::max(nPart, nMoi);
   const bool atout = d == T;
-  const bool gCoupe = e.gCoupe, dCoupe = e.dCoupe, pCoupe = e.pCoupe;
-  const bool adverseCoupe = gCoupe || dCoupe;
-  const int q = m.Sequence;
+  const bool GaucheCoupe = e.GaucheCoupe, DroiteCoupe = e.DroiteCoupe, PartCoupe = e.PartCoupe;
+  const bool AdversaireCoupe = GaucheCoupe || DroiteCoupe;
+  const int sequence = m.Sequence;
   int w;
   if (CoupTueurCouleur[Profondeur] == d && CoupTueurRang[Profondeur] == c) {
     w = 200;
-  } else if (!Tient(M, k1) && EntameDangereuse(c, e)) {
-    w = P0 - c;
-  } else if (Tient(M, k1)) {
+  } else if (!Tient(Moi, Haute1) && EntameDangereuse(c, e)) {
+    w = Priorite - c;
+  } else if (Tient(Moi, Haute1)) {
     if (atout) {
-      if (c == k1) {
-        if (Tient(Pm, k2) && nP >= 2)
-          w = P0 + 150 - c;
-        else if (Tient(Dm, k2) && Tient(M, k3) && nD >= 2 && nP >= 2)
-          w = P0 + 100 - c;
+      if (c == Haute1) {
+        if (Tient(Part, Haute2) && nPart >= 2)
+          w = Priorite + 150 - c;
+        else if (Tient(Droite, Haute2) && Tient(Moi, Haute3) && nDroite >= 2 && nPart >= 2)
+          w = Priorite + 100 - c;
         else
-          w = P0 + 115;
+          w = Priorite + 115;
       } else {
-        w = Tient(Pm, k2) ? P0 + 150 - c : P0 + 90 - c;
+        w = Tient(Part, Haute2) ? Priorite + 150 - c : Priorite + 90 - c;
       }
-    } else if (adverseCoupe && pCoupe) {
-      if (gCoupe && dCoupe)
-        w = PT > (GT | DT) ? P0 + 140 - c : PT > GT ? P0 - c : P0 + 100 - c;
-      else if (gCoupe)
-        w = PT > GT ? (c == k1 ? P0 + 145 - c : P0 + 160 - c) : (c == k1 ? P0 + 135 - c : P0 + 150 - c);
+    } else if (AdversaireCoupe && PartCoupe) {
+      if (GaucheCoupe && DroiteCoupe)
+        w = AtoutsPart > (AtoutsGauche | AtoutsDroite) ? Priorite + 140 - c
+            : AtoutsPart > AtoutsGauche                ? Priorite - c
+                                                       : Priorite + 100 - c;
+      else if (GaucheCoupe)
+        w = AtoutsPart > AtoutsGauche ? (c == Haute1 ? Priorite + 145 - c : Priorite + 160 - c)
+                                      : (c == Haute1 ? Priorite + 135 - c : Priorite + 150 - c);
       else
-        w = PT > DT ? P0 + 150 - c : (c == k1 ? P0 + 145 - c : P0 + 100 - c);
-    } else if (adverseCoupe) {
-      if (gCoupe && dCoupe) {
-        w = P0 + 100 - c;
+        w = AtoutsPart > AtoutsDroite ? Priorite + 150 - c : (c == Haute1 ? Priorite + 145 - c : Priorite + 100 - c);
+    } else if (AdversaireCoupe) {
+      if (GaucheCoupe && DroiteCoupe) {
+        w = Priorite + 100 - c;
       } else {
-        const int nXT = gCoupe ? nGT : nDT;
-        const int autres = gCoupe ? std::max({nMT, nPT, nDT}) : std::max({nMT, nPT, nGT});
+        const int nXT = GaucheCoupe ? nAtoutsGauche : nAtoutsDroite;
+        const int autres = GaucheCoupe ? std::max({nAtoutsMoi, nAtoutsPart, nAtoutsDroite})
+                                       : std::max({nAtoutsMoi, nAtoutsPart, nAtoutsGauche});
         const bool pasPlusLong = nXT < autres;
         if (pasPlusLong)
-          w = !Tient(Pm, k2) ? (c == k1 ? P0 + 135 - c : P0 + 100 - c)
-                             : (nP == 1 && c == k1 ? P0 + 100 - c : P0 + 135 - c);
+          w = !Tient(Part, Haute2) ? (c == Haute1 ? Priorite + 135 - c : Priorite + 100 - c)
+                                   : (nPart == 1 && c == Haute1 ? Priorite + 100 - c : Priorite + 135 - c);
         else
-          w = !Tient(Pm, k2) ? (c == k1 ? P0 + 150 - c : P0 + 100 - c)
-                             : (nP == 1 && c == k1 ? P0 + 135 - c : P0 + 165 - c);
+          w = !Tient(Part, Haute2) ? (c == Haute1 ? Priorite + 150 - c : Priorite + 100 - c)
+                                   : (nPart == 1 && c == Haute1 ? Priorite + 135 - c : Priorite + 165 - c);
       }
-    } else if (c == k1) {
-      if (Tient(Pm, k2))
-        w = nP < 2 ? P0 + 130 - c : P0 + 155 - c;
-      else if (Tient(Dm, k2) && Tient(M, k3) && nD >= 2 && nP >= 2)
-        w = P0 + 85 - c;
-      else if (Tient(Dm, k2) && nD >= 2 && nP >= 1)
-        w = P0 + 125 - c;
-      else if ((nG == 1 && GT) || (nD == 1 && DT))
-        w = P0 + 140 - c;
-      else if (nP == 1 && PT)
-        w = P0 + 160 - c;
+    } else if (c == Haute1) {
+      if (Tient(Part, Haute2))
+        w = nPart < 2 ? Priorite + 130 - c : Priorite + 155 - c;
+      else if (Tient(Droite, Haute2) && Tient(Moi, Haute3) && nDroite >= 2 && nPart >= 2)
+        w = Priorite + 85 - c;
+      else if (Tient(Droite, Haute2) && nDroite >= 2 && nPart >= 1)
+        w = Priorite + 125 - c;
+      else if ((nGauche == 1 && AtoutsGauche) || (nDroite == 1 && AtoutsDroite))
+        w = Priorite + 140 - c;
+      else if (nPart == 1 && AtoutsPart)
+        w = Priorite + 160 - c;
       else
-        w = P0 + 150 - c;
+        w = Priorite + 150 - c;
     } else {
-      if (Tous(Pm, {Roi, Valet}) && Tient(Gm, Dame) && maxPM > 2)
-        w = P0 + 180 - c;
-      else if (Tient(Pm, k2))
-        w = P0 + 155 - c;
-      else if (pCoupe)
-        w = P0 + 110 - c;
+      if (Tous(Part, {Roi, Valet}) && Tient(Gauche, Dame) && plusLongueCamp > 2)
+        w = Priorite + 180 - c;
+      else if (Tient(Part, Haute2))
+        w = Priorite + 155 - c;
+      else if (PartCoupe)
+        w = Priorite + 110 - c;
       else
-        w = P0 + 80 - c;
+        w = Priorite + 80 - c;
     }
-  } else if (Tient(Pm, k1)) {
+  } else if (Tient(Part, Haute1)) {
     if (atout) {
-      w = (((Gm | Dm) >> c) == 0 && nP > 1) ? P0 + 135 - c : P0 + 125 - c;
-    } else if (adverseCoupe) {
-      if (gCoupe && dCoupe)
-        w = P0 + 105 - c;
-      else if (gCoupe)
-        w = nGT < std::max({nMT, nPT, nDT}) ? P0 + 150 - c : P0 + 165 - c;
-      else if (nDT < std::max({nMT, nPT, nGT}))
-        w = P0 + 150 - c;
+      w = (((Gauche | Droite) >> c) == 0 && nPart > 1) ? Priorite + 135 - c : Priorite + 125 - c;
+    } else if (AdversaireCoupe) {
+      if (GaucheCoupe && DroiteCoupe)
+        w = Priorite + 105 - c;
+      else if (GaucheCoupe)
+        w = nAtoutsGauche < std::max({nAtoutsMoi, nAtoutsPart, nAtoutsDroite}) ? Priorite + 150 - c
+                                                                               : Priorite + 165 - c;
+      else if (nAtoutsDroite < std::max({nAtoutsMoi, nAtoutsPart, nAtoutsGauche}))
+        w = Priorite + 150 - c;
       else
-        w = (c == k2 || Tient(Pm, k2)) ? P0 + 160 - c : P0 + 150 - c;
+        w = (c == Haute2 || Tient(Part, Haute2)) ? Priorite + 160 - c : Priorite + 150 - c;
     } else {
-      if (Tient(M, k2) || Tient(Pm, k2))
-        w = P0 + 150 - c;
-      else if (Tient(Gm, k2) && Tient(Pm, k3))
-        w = P0 + 200 - c;
-      else if (Tient(Pm, k3) && Tient(Pm, k5) && Tient(Gm, k4))
-        w = P0 + 200 - c;
-      else if (Tient(M, k3) && nM >= 3 && Tient(Pm, k5) && Tient(Gm, k2) && Tient(Gm, k4))
-        w = P0 + 150 - c;
-      else if (nG == 1 && GT)
-        w = Tient(Dm, k2) ? P0 + 125 - c : P0 + 135 - c;
-      else if (nD == 1 && DT)
-        w = P0 + 135 - c;
-      else if ((nP == 1 && PT) || (nM == 1 && MT))
-        w = P0 + 155 - c;
-      else if (q == 1)
-        w = P0 + 150 - c;
+      if (Tient(Moi, Haute2) || Tient(Part, Haute2))
+        w = Priorite + 150 - c;
+      else if (Tient(Gauche, Haute2) && Tient(Part, Haute3))
+        w = Priorite + 200 - c;
+      else if (Tient(Part, Haute3) && Tient(Part, Haute5) && Tient(Gauche, Haute4))
+        w = Priorite + 200 - c;
+      else if (Tient(Moi, Haute3) && nMoi >= 3 && Tient(Part, Haute5) && Tient(Gauche, Haute2) && Tient(Gauche, Haute4))
+        w = Priorite + 150 - c;
+      else if (nGauche == 1 && AtoutsGauche)
+        w = Tient(Droite, Haute2) ? Priorite + 125 - c : Priorite + 135 - c;
+      else if (nDroite == 1 && AtoutsDroite)
+        w = Priorite + 135 - c;
+      else if ((nPart == 1 && AtoutsPart) || (nMoi == 1 && AtoutsMoi))
+        w = Priorite + 155 - c;
+      else if (sequence == 1)
+        w = Priorite + 150 - c;
       else
-        w = P0 + 145 - c;
+        w = Priorite + 145 - c;
     }
   } else {
-    const uint32_t camp = M | Pm, adverses = Gm | Dm;
-    const int haut = Detenteur(d, R);
+    const uint32_t camp = Moi | Part, adverses = Gauche | Droite;
+    const int haut = Detenteur(d, Dehors);
     if (atout) {
-      if (Tient(M, k2) && Tient(Pm, k3) && nP >= 2 && Tient(Gm, k1))
-        w = P0 + 140 - c;
-      else if (q == 1)
-        w = P0 + 125 - c;
-      else if (Tient(Gm, k1) && Tient(Pm, k2))
-        w = P0 + 135 - c;
-      else if (Tient(M, k2) && Tient(Dm, k1) && Tient(Dm, k3) && nM >= 2)
-        w = P0 + 90 - c;
+      if (Tient(Moi, Haute2) && Tient(Part, Haute3) && nPart >= 2 && Tient(Gauche, Haute1))
+        w = Priorite + 140 - c;
+      else if (sequence == 1)
+        w = Priorite + 125 - c;
+      else if (Tient(Gauche, Haute1) && Tient(Part, Haute2))
+        w = Priorite + 135 - c;
+      else if (Tient(Moi, Haute2) && Tient(Droite, Haute1) && Tient(Droite, Haute3) && nMoi >= 2)
+        w = Priorite + 90 - c;
       else
-        w = P0 + 105 - c;
-    } else if (adverseCoupe) {
-      w = pCoupe ? (Dm == 0 ? P0 + 120 - c : P0 + 140 - c) : P0 + 100 - c;
-    } else if (nP == 0 && PT) {
-      if (Tous(M, {Roi, Dame, Valet, Dix}))
-        w = Tient(Gm, As) ? P0 + 190 - c : P0 + 180 - c;
-      else if (Tous(M, {Roi, Dame, Valet}))
-        w = Tient(Gm, As) ? P0 + 185 - c : P0 + 175 - c;
-      else if (Tous(M, {Dame, Valet, Dix}))
-        w = Tous(adverses, {As, Roi}) ? P0 + 160 - c : P0 + 180 - c;
-      else if (haut == G && nG == 1)
-        w = P0 + 150 - c;
-      else if (haut == D && nD == 1)
-        w = P0 + 150 - c;
-      else if (nPT < nMT)
-        w = P0 + 155 - c;
+        w = Priorite + 105 - c;
+    } else if (AdversaireCoupe) {
+      w = PartCoupe ? (Droite == 0 ? Priorite + 120 - c : Priorite + 140 - c) : Priorite + 100 - c;
+    } else if (nPart == 0 && AtoutsPart) {
+      if (Tous(Moi, {Roi, Dame, Valet, Dix}))
+        w = Tient(Gauche, As) ? Priorite + 190 - c : Priorite + 180 - c;
+      else if (Tous(Moi, {Roi, Dame, Valet}))
+        w = Tient(Gauche, As) ? Priorite + 185 - c : Priorite + 175 - c;
+      else if (Tous(Moi, {Dame, Valet, Dix}))
+        w = Tous(adverses, {As, Roi}) ? Priorite + 160 - c : Priorite + 180 - c;
+      else if (haut == G && nGauche == 1)
+        w = Priorite + 150 - c;
+      else if (haut == D && nDroite == 1)
+        w = Priorite + 150 - c;
+      else if (nAtoutsPart < nAtoutsMoi)
+        w = Priorite + 155 - c;
       else
-        w = P0 + 140 - c;
+        w = Priorite + 140 - c;
     } else {
-      if ((nM >= 2 && nP >= 2 && nG == 1 && GT) || (nD == 1 && DT))
-        w = P0 + 100 - c;
-      else if (nM >= 2 && nP == 1 && nG >= 2 && nD >= 2 && PT)
-        w = P0 + 145 - c;
-      else if (Tous(camp, {Roi, Dame, Valet, Dix}) && maxPM > 3)
-        w = P0 + 180 - c;
-      else if (Tous(camp, {Roi, Dame, Valet}) && maxPM > 2)
-        w = P0 + 175 - c;
-      else if (Tous(Pm, {Roi, Valet, Dix}) && Tient(Gm, Dame))
-        w = P0 + 180 - c;
-      else if (Tient(M, k2) && Tient(Pm, k3) && nP >= 2 && Tient(Gm, k1))
-        w = P0 + 180 - c;
-      else if (M > CarteDame && Pm > CarteRoi && Tous(Dm, {As, Valet}))
-        w = P0 + 160 - c;
-      else if (q == 1)
-        w = P0 + 145 - c;
-      else if (Tient(Gm, k1) && Tient(Pm, k2))
-        w = P0 + 180 - c;
-      else if (Tous(camp, {Dame, Valet, Dix}) && maxPM > 2)
-        w = Tous(adverses, {As, Roi}) ? P0 + 160 - c : P0 + 180 - c;
-      else if (Pm > Dm)
-        w = P0 + 135 - c;
-      else if (Tient(M, k2) && Tient(Dm, k1) && Tient(Dm, k3) && nM >= 2)
-        w = P0 + 80 - c;
+      if ((nMoi >= 2 && nPart >= 2 && nGauche == 1 && AtoutsGauche) || (nDroite == 1 && AtoutsDroite))
+        w = Priorite + 100 - c;
+      else if (nMoi >= 2 && nPart == 1 && nGauche >= 2 && nDroite >= 2 && AtoutsPart)
+        w = Priorite + 145 - c;
+      else if (Tous(camp, {Roi, Dame, Valet, Dix}) && plusLongueCamp > 3)
+        w = Priorite + 180 - c;
+      else if (Tous(camp, {Roi, Dame, Valet}) && plusLongueCamp > 2)
+        w = Priorite + 175 - c;
+      else if (Tous(Part, {Roi, Valet, Dix}) && Tient(Gauche, Dame))
+        w = Priorite + 180 - c;
+      else if (Tient(Moi, Haute2) && Tient(Part, Haute3) && nPart >= 2 && Tient(Gauche, Haute1))
+        w = Priorite + 180 - c;
+      else if (Moi > CarteDame && Part > CarteRoi && Tous(Droite, {As, Valet}))
+        w = Priorite + 160 - c;
+      else if (sequence == 1)
+        w = Priorite + 145 - c;
+      else if (Tient(Gauche, Haute1) && Tient(Part, Haute2))
+        w = Priorite + 180 - c;
+      else if (Tous(camp, {Dame, Valet, Dix}) && plusLongueCamp > 2)
+        w = Tous(adverses, {As, Roi}) ? Priorite + 160 - c : Priorite + 180 - c;
+      else if (Part > Droite)
+        w = Priorite + 135 - c;
+      else if (Tient(Moi, Haute2) && Tient(Droite, Haute1) && Tient(Droite, Haute3) && nMoi >= 2)
+        w = Priorite + 80 - c;
       else
-        w = P0 + 105 - c;
+        w = Priorite + 105 - c;
     }
   }
   if (HistoriqueEntame[e.Historique + static_cast<size_t>(c) * PasRangHistorique] == Cle) w += 100;

@@ -28,153 +28,160 @@ int AuDessus(const TablesSolveur& T, uint32_t h, int k) {
 // A lead of c in d judged bad: it gives the opponents a trick they would not
 // take otherwise.
 bool TListeSDM::EntameDangereuse(int c, const TraitsEntame& e) const {
-  const uint32_t R = e.R, M = e.M, Pm = e.Pm, Gm = e.Gm, Dm = e.Dm;
-  const int nP = e.nP, nG = e.nG, nD = e.nD;
-  const int k1 = e.k1;
-  if (Tient(M, k1)) {
-    const int k2 = e.k2, k3 = e.k3;
-    if (Tient(Dm, k2) && Tient(M, k3) && nD >= 2 && nP >= 1) return true;
-    return M > AsValet && Pm > CarteRoi && Dm > DameDix && c > Dix;
+  const uint32_t Dehors = e.Dehors, Moi = e.Moi, Part = e.Part, Gauche = e.Gauche, Droite = e.Droite;
+  const int nPart = e.nPart, nGauche = e.nGauche, nDroite = e.nDroite;
+  const int Haute1 = e.Haute1;
+  if (Tient(Moi, Haute1)) {
+    const int Haute2 = e.Haute2, Haute3 = e.Haute3;
+    if (Tient(Droite, Haute2) && Tient(Moi, Haute3) && nDroite >= 2 && nPart >= 1) return true;
+    return Moi > AsValet && Part > CarteRoi && Droite > DameDix && c > Dix;
   }
-  if (Tient(Pm, k1)) {
-    const int k2 = e.k2, k3 = e.k3, k4 = e.k4;
-    const int place = T_.RangRelatif(c, R);
-    if (Tient(M, k2) && Tient(M, k4) && Tient(Dm, k3) && nD >= 3 && place == 2) return true;
-    return Tient(Gm, k2) && Tient(M, k3) && Tient(M, k4) && nP != 1 && nG != 1 && place > 4;
+  if (Tient(Part, Haute1)) {
+    const int Haute2 = e.Haute2, Haute3 = e.Haute3, Haute4 = e.Haute4;
+    const int place = T_.RangRelatif(c, Dehors);
+    if (Tient(Moi, Haute2) && Tient(Moi, Haute4) && Tient(Droite, Haute3) && nDroite >= 3 && place == 2) return true;
+    return Tient(Gauche, Haute2) && Tient(Moi, Haute3) && Tient(Moi, Haute4) && nPart != 1 && nGauche != 1 && place > 4;
   }
-  const int bas = PlusBasse(M);
+  const int bas = PlusBasse(Moi);
   const uint32_t B = (c > bas + 1) ? T_.Entre(c, bas) : 0;
-  if (((Gm | Dm) & B) && (PlusBasse(Gm) > c || PlusBasse(Dm) > c)) return true;
-  const int hautPc = std::max<int>(PlusHaute(Pm), c);
-  const uint32_t dessusD = Dm & T_.MasqueHaut(hautPc);
-  if (Dm > (Bit(PlusHaute(Pm)) | Bit(c)) && ((Gm >> (c + 1)) == 0 || nG > 1) && dessusD &&
-      PlusBasse(dessusD) < PlusHaute(M))
+  if (((Gauche | Droite) & B) && (PlusBasse(Gauche) > c || PlusBasse(Droite) > c)) return true;
+  const int hautPc = std::max<int>(PlusHaute(Part), c);
+  const uint32_t dessusD = Droite & T_.MasqueHaut(hautPc);
+  if (Droite > (Bit(PlusHaute(Part)) | Bit(c)) && ((Gauche >> (c + 1)) == 0 || nGauche > 1) && dessusD &&
+      PlusBasse(dessusD) < PlusHaute(Moi))
     return true;
-  if (Pm && c < PlusBasse(Pm) && ((Gm | Dm) & B)) return true;
-  if ((M & DameDixHuit) == DameDixHuit && ((Gm & AsValetNeuf) == AsValetNeuf || (Gm & RoiValetNeuf) == RoiValetNeuf))
+  if (Part && c < PlusBasse(Part) && ((Gauche | Droite) & B)) return true;
+  if ((Moi & DameDixHuit) == DameDixHuit &&
+      ((Gauche & AsValetNeuf) == AsValetNeuf || (Gauche & RoiValetNeuf) == RoiValetNeuf))
     return true;
   return false;
 }
 
 void TListeSDM::TraitsAtoutEntame(TraitsEntame& e) const {
   const int J = Joueur, G = Suivant[J], P = Partenaire[J], D = Precedent[J], T = Atout;
-  e.MT = Mains[J][T], e.PT = Mains[P][T], e.GT = Mains[G][T], e.DT = Mains[D][T];
-  e.nMT = T_.NbCartes(e.MT), e.nPT = T_.NbCartes(e.PT), e.nGT = T_.NbCartes(e.GT), e.nDT = T_.NbCartes(e.DT);
+  e.AtoutsMoi = Mains[J][T], e.AtoutsPart = Mains[P][T], e.AtoutsGauche = Mains[G][T], e.AtoutsDroite = Mains[D][T];
+  e.nAtoutsMoi = T_.NbCartes(e.AtoutsMoi), e.nAtoutsPart = T_.NbCartes(e.AtoutsPart),
+  e.nAtoutsGauche = T_.NbCartes(e.AtoutsGauche), e.nAtoutsDroite = T_.NbCartes(e.AtoutsDroite);
 }
 
 void TListeSDM::TraitsCouleurEntame(int d, TraitsEntame& e) const {
   const int J = Joueur, G = Suivant[J], P = Partenaire[J], D = Precedent[J];
-  e.d = d;
-  e.R = Restantes[d][Pli];
-  e.M = Mains[J][d], e.Pm = Mains[P][d], e.Gm = Mains[G][d], e.Dm = Mains[D][d];
-  e.nM = T_.NbCartes(e.M), e.nP = T_.NbCartes(e.Pm), e.nG = T_.NbCartes(e.Gm), e.nD = T_.NbCartes(e.Dm);
-  e.k1 = T_.NiemeCarte(1, e.R), e.k2 = T_.NiemeCarte(2, e.R), e.k3 = T_.NiemeCarte(3, e.R);
-  e.k4 = T_.NiemeCarte(4, e.R), e.k5 = T_.NiemeCarte(5, e.R);
+  e.Couleur = d;
+  e.Dehors = Restantes[d][Pli];
+  e.Moi = Mains[J][d], e.Part = Mains[P][d], e.Gauche = Mains[G][d], e.Droite = Mains[D][d];
+  e.nMoi = T_.NbCartes(e.Moi), e.nPart = T_.NbCartes(e.Part), e.nGauche = T_.NbCartes(e.Gauche),
+  e.nDroite = T_.NbCartes(e.Droite);
+  e.Haute1 = T_.NiemeCarte(1, e.Dehors), e.Haute2 = T_.NiemeCarte(2, e.Dehors), e.Haute3 = T_.NiemeCarte(3, e.Dehors);
+  e.Haute4 = T_.NiemeCarte(4, e.Dehors), e.Haute5 = T_.NiemeCarte(5, e.Dehors);
   const bool laterale = d != Atout;  // in notrump every suit, and no hand holds trumps
-  e.gCoupe = laterale && e.Gm == 0 && e.GT != 0;
-  e.dCoupe = laterale && e.Dm == 0 && e.DT != 0;
-  e.pCoupe = laterale && e.Pm == 0 && e.PT != 0;
+  e.GaucheCoupe = laterale && e.Gauche == 0 && e.AtoutsGauche != 0;
+  e.DroiteCoupe = laterale && e.Droite == 0 && e.AtoutsDroite != 0;
+  e.PartCoupe = laterale && e.Part == 0 && e.AtoutsPart != 0;
   e.Historique = Historique(J, d, 0);
 }
 
 int TListeSDM::PoidsEntameSansAtout(const TCoup& m, const TraitsEntame& e) const {
   const int J = Joueur, G = Suivant[J], D = Precedent[J];
   const int d = m.Couleur, c = m.RangHaut;
-  const uint32_t R = e.R;
-  const uint32_t M = e.M, Pm = e.Pm, Gm = e.Gm, Dm = e.Dm;
-  const int nM = e.nM, nP = e.nP, nG = e.nG, nD = e.nD;
-  const int k1 = e.k1, k2 = e.k2, k3 = e.k3, k4 = e.k4, k5 = e.k5;
-  const int P0 = PrioriteEntame[d];
-  const int maxPM = std::max(nP, nM), maxDG = std::max(nD, nG);
+  const uint32_t Dehors = e.Dehors;
+  const uint32_t Moi = e.Moi, Part = e.Part, Gauche = e.Gauche, Droite = e.Droite;
+  const int nMoi = e.nMoi, nPart = e.nPart, nGauche = e.nGauche, nDroite = e.nDroite;
+  const int Haute1 = e.Haute1, Haute2 = e.Haute2, Haute3 = e.Haute3, Haute4 = e.Haute4, Haute5 = e.Haute5;
+  const int Priorite = PrioriteEntame[d];
+  const int plusLongueCamp = std::max(nPart, nMoi), plusLongueAdverse = std::max(nDroite, nGauche);
   int w;
   if (CoupTueurCouleur[Profondeur] == d && CoupTueurRang[Profondeur] == c) {
     w = 200;
   } else if (EntameDangereuse(c, e)) {
-    w = P0 - 100 - c;
-  } else if (Tient(M, k1)) {
-    if (c == k1) {
-      if (!Tient(M, k2)) {
-        if (!Tient(Pm, k2) || nP == 1)
-          w = ((Tient(Gm, k2) && nG == 1) || (Tient(Dm, k2) && nD == 1)) ? P0 + 50 - c
-              : maxDG < 3                                                ? P0 + 30 - c
-                                                                         : P0 - c;
+    w = Priorite - 100 - c;
+  } else if (Tient(Moi, Haute1)) {
+    if (c == Haute1) {
+      if (!Tient(Moi, Haute2)) {
+        if (!Tient(Part, Haute2) || nPart == 1)
+          w = ((Tient(Gauche, Haute2) && nGauche == 1) || (Tient(Droite, Haute2) && nDroite == 1)) ? Priorite + 50 - c
+              : plusLongueAdverse < 3                                                              ? Priorite + 30 - c
+                                                                                                   : Priorite - c;
         else
-          w = (Tient(Dm, k3) && nD >= 2) ? P0 + 30 - c : P0 + 50 - c;
+          w = (Tient(Droite, Haute3) && nDroite >= 2) ? Priorite + 30 - c : Priorite + 50 - c;
       } else {
-        w = P0 + 50 - c;
+        w = Priorite + 50 - c;
       }
     } else {
-      if (((Gm | Dm) >> (c + 1)) == 0)
-        w = P0 + 50 - c;
-      else if (Tient(Pm, k2) && Tient(Pm, k4) && Tient(Gm, k3) && maxPM > 2)
-        w = P0 + 60 - c;
-      else if (Pm > (Gm | Dm))
-        w = P0 + 50 - c;
-      else if (Tient(Gm, k2) && nG >= 2 && Tient(Pm, k3) && nP >= 2)
-        w = P0 + 40 - c;
-      else if (Pm > Dm)
-        w = P0 + 10 - c;
+      if (((Gauche | Droite) >> (c + 1)) == 0)
+        w = Priorite + 50 - c;
+      else if (Tient(Part, Haute2) && Tient(Part, Haute4) && Tient(Gauche, Haute3) && plusLongueCamp > 2)
+        w = Priorite + 60 - c;
+      else if (Part > (Gauche | Droite))
+        w = Priorite + 50 - c;
+      else if (Tient(Gauche, Haute2) && nGauche >= 2 && Tient(Part, Haute3) && nPart >= 2)
+        w = Priorite + 40 - c;
+      else if (Part > Droite)
+        w = Priorite + 10 - c;
       else
-        w = P0 - c;
+        w = Priorite - c;
     }
-  } else if (Pm > (Gm | Dm)) {
-    if (nM < 2) {
-      if (nP < 2)
-        w = P0 - c;
-      else if (Tient(Pm, k2) && nP >= 3 && Tient(M, k3))
-        w = P0 + 55 + c;
-      else if (Tient(M, k2))
-        w = P0 + 35 + c;
-      else if (Tient(Gm, k2) && Tient(Pm, k3))
-        w = P0 + 25 + c;
+  } else if (Part > (Gauche | Droite)) {
+    if (nMoi < 2) {
+      if (nPart < 2)
+        w = Priorite - c;
+      else if (Tient(Part, Haute2) && nPart >= 3 && Tient(Moi, Haute3))
+        w = Priorite + 55 + c;
+      else if (Tient(Moi, Haute2))
+        w = Priorite + 35 + c;
+      else if (Tient(Gauche, Haute2) && Tient(Part, Haute3))
+        w = Priorite + 25 + c;
       else
-        w = P0 + 10 + c;
-    } else if ((Tient(Gm, k2) && Tient(Pm, k3)) || Tient(M, k2)) {
-      w = P0 + 50 - c;
-    } else if (Tient(Pm, k2)) {
-      const int pnD = nD > 0 ? T_.NiemeCarte(nD, Pm) : 13;
-      const bool bas = !Tient(M, k4) || !Tient(Gm, k3) || nG == 1 || nP <= 2 ||
-                       (nP >= nD && pnD <= PlusHaute(Dm) && !((M & ~Bit(PlusHaute(M))) > Dm));
-      w = bas ? P0 + 50 - c : P0 + 50 + c;
+        w = Priorite + 10 + c;
+    } else if ((Tient(Gauche, Haute2) && Tient(Part, Haute3)) || Tient(Moi, Haute2)) {
+      w = Priorite + 50 - c;
+    } else if (Tient(Part, Haute2)) {
+      const int carteDuPartenaire = nDroite > 0 ? T_.NiemeCarte(nDroite, Part) : 13;
+      const bool bas =
+          !Tient(Moi, Haute4) || !Tient(Gauche, Haute3) || nGauche == 1 || nPart <= 2 ||
+          (nPart >= nDroite && carteDuPartenaire <= PlusHaute(Droite) && !((Moi & ~Bit(PlusHaute(Moi))) > Droite));
+      w = bas ? Priorite + 50 - c : Priorite + 50 + c;
     } else {
-      w = (Tient(M, k3) && nM >= 3 && Tient(Pm, k5) && Tient(Gm, k2) && Tient(Gm, k4)) ? P0 + 60 - c : P0 - c;
+      w = (Tient(Moi, Haute3) && nMoi >= 3 && Tient(Part, Haute5) && Tient(Gauche, Haute2) && Tient(Gauche, Haute4))
+              ? Priorite + 60 - c
+              : Priorite - c;
     }
   } else {
-    const uint32_t camp = M | Pm, adverses = Gm | Dm;
-    const int haut = Detenteur(d, R);
-    if (Tous(camp, {Roi, Dame, Valet, Dix}) && maxPM > 3)
-      w = P0 + 80 - c;
-    else if (Tous(camp, {Dame, Valet, Dix, Neuf}) && maxPM > 3)
-      w = P0 + 80 - c;
-    else if (Tous(Pm, {Roi, Valet, Dix}) && Tient(Gm, Dame))
-      w = P0 + 60 - c;
-    else if (Tous(Pm, {Roi, Valet}) && Tous(Gm, {As, Dame}) && nP > 2)
-      w = P0 + 80 - c;
-    else if (Tous(Pm, {Roi, Valet}) && Tient(Gm, Dame) && nP > 3)
-      w = P0 + 80 - c;
-    else if (Tous(camp, {Roi, Dame, Valet}) && maxPM > 2)
-      w = P0 + 60 - c;
-    else if (Tous(camp, {Dame, Valet, Dix}) && maxPM > 2)
-      w = Tous(adverses, {As, Roi}) ? P0 + 30 - c : P0 + 70 - c;
-    else if (((Tient(M, k2) && nM > 1) || (Tient(Pm, k2) && nP > 1)) &&
-             ((haut == G && nG == 1) || (haut == D && nD == 1)))
-      w = P0 + 50 - c;
+    const uint32_t camp = Moi | Part, adverses = Gauche | Droite;
+    const int haut = Detenteur(d, Dehors);
+    if (Tous(camp, {Roi, Dame, Valet, Dix}) && plusLongueCamp > 3)
+      w = Priorite + 80 - c;
+    else if (Tous(camp, {Dame, Valet, Dix, Neuf}) && plusLongueCamp > 3)
+      w = Priorite + 80 - c;
+    else if (Tous(Part, {Roi, Valet, Dix}) && Tient(Gauche, Dame))
+      w = Priorite + 60 - c;
+    else if (Tous(Part, {Roi, Valet}) && Tous(Gauche, {As, Dame}) && nPart > 2)
+      w = Priorite + 80 - c;
+    else if (Tous(Part, {Roi, Valet}) && Tient(Gauche, Dame) && nPart > 3)
+      w = Priorite + 80 - c;
+    else if (Tous(camp, {Roi, Dame, Valet}) && plusLongueCamp > 2)
+      w = Priorite + 60 - c;
+    else if (Tous(camp, {Dame, Valet, Dix}) && plusLongueCamp > 2)
+      w = Tous(adverses, {As, Roi}) ? Priorite + 30 - c : Priorite + 70 - c;
+    else if (((Tient(Moi, Haute2) && nMoi > 1) || (Tient(Part, Haute2) && nPart > 1)) &&
+             ((haut == G && nGauche == 1) || (haut == D && nDroite == 1)))
+      w = Priorite + 50 - c;
     else if (m.Sequence == 1)
-      w = P0 + 30 + 2 * nM - c;
-    else if (((Tient(M, k2) && Tient(Pm, k3)) || (Tient(M, k3) && Tient(Pm, k2))) && maxPM > 1)
-      w = P0 + 40 - c;
-    else if (Tient(Pm, k2) && Tient(Gm, k1))
-      w = nP < 2 ? P0 + 10 - c : P0 + 30 - c;
-    else if (Tient(M, k2) && Tient(Pm, k3) && nP >= 2 && Tient(Gm, k1))
-      w = P0 + 30 - c;
-    else if (maxDG + 1 < maxPM)
-      w = P0 + 20 - c;
-    else if (Tient(M, k2) && Tient(Dm, k1) && Tient(Dm, k3) && nM >= 2)
-      w = P0 - 35 - c;
-    else if (maxPM < maxDG)
-      w = P0 - 20 - c;
+      w = Priorite + 30 + 2 * nMoi - c;
+    else if (((Tient(Moi, Haute2) && Tient(Part, Haute3)) || (Tient(Moi, Haute3) && Tient(Part, Haute2))) &&
+             plusLongueCamp > 1)
+      w = Priorite + 40 - c;
+    else if (Tient(Part, Haute2) && Tient(Gauche, Haute1))
+      w = nPart < 2 ? Priorite + 10 - c : Priorite + 30 - c;
+    else if (Tient(Moi, Haute2) && Tient(Part, Haute3) && nPart >= 2 && Tient(Gauche, Haute1))
+      w = Priorite + 30 - c;
+    else if (plusLongueAdverse + 1 < plusLongueCamp)
+      w = Priorite + 20 - c;
+    else if (Tient(Moi, Haute2) && Tient(Droite, Haute1) && Tient(Droite, Haute3) && nMoi >= 2)
+      w = Priorite - 35 - c;
+    else if (plusLongueCamp < plusLongueAdverse)
+      w = Priorite - 20 - c;
     else
-      w = P0 - c;
+      w = Priorite - c;
   }
   if (HistoriqueEntame[e.Historique + static_cast<size_t>(c) * PasRangHistorique] == Cle) w += 80;
   return w;

@@ -188,16 +188,20 @@ class TListeSDM {
   // Ordering weights and the memories they read.
   void InitOrdre();
   void PrioritesEntame();
-  // One suit as seen by the player on lead: the cards out, the four
-  // holdings, their lengths and the five highest cards out; the same for
-  // every lead of that suit.  The trump holdings are the same for every suit.
+  // One suit as seen by the player on lead (Moi), his partner (Part), his
+  // left-hand opponent (Gauche) and his right-hand one (Droite): the cards
+  // of the suit still out (Dehors), each holding and its length, and the
+  // ranks of the five highest cards out (Haute1 the master card; 13 when
+  // fewer are out); the same for every lead of that suit.  The trump
+  // holdings are the same for every suit.
   struct TraitsEntame {
-    int d = 0;
-    uint32_t R = 0, M = 0, Pm = 0, Gm = 0, Dm = 0;
-    int nM = 0, nP = 0, nG = 0, nD = 0, k1 = 13, k2 = 13, k3 = 13, k4 = 13, k5 = 13;
-    uint32_t MT = 0, PT = 0, GT = 0, DT = 0;
-    int nMT = 0, nPT = 0, nGT = 0, nDT = 0;
-    bool gCoupe = false, dCoupe = false, pCoupe = false;  // a side suit this hand ruffs
+    int Couleur = 0;
+    uint32_t Dehors = 0, Moi = 0, Part = 0, Gauche = 0, Droite = 0;
+    int nMoi = 0, nPart = 0, nGauche = 0, nDroite = 0;
+    int Haute1 = 13, Haute2 = 13, Haute3 = 13, Haute4 = 13, Haute5 = 13;
+    uint32_t AtoutsMoi = 0, AtoutsPart = 0, AtoutsGauche = 0, AtoutsDroite = 0;
+    int nAtoutsMoi = 0, nAtoutsPart = 0, nAtoutsGauche = 0, nAtoutsDroite = 0;
+    bool GaucheCoupe = false, DroiteCoupe = false, PartCoupe = false;  // void in this side suit, with trumps
     size_t Historique = 0;  // HistoriqueEntame entry of the suit's rank 0 for this player and trick
   };
   void TraitsAtoutEntame(TraitsEntame& e) const;
