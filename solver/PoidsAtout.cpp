@@ -27,11 +27,15 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
   const bool AdversaireCoupe = GaucheCoupe || DroiteCoupe;
   const int sequence = m.Sequence;
   int w;
+  // The lead that cut off at this ply before: try it first.
   if (CoupTueurCouleur[Profondeur] == d && CoupTueurRang[Profondeur] == c) {
     w = 200;
   } else if (!Tient(Moi, Haute1) && EntameDangereuse(c, e)) {
+    // A lead that gives the opponents a trick: late.
     w = Priorite - c;
   } else if (Tient(Moi, Haute1)) {
+    // The leader holds the master card of the suit.
+    // Draw trumps: cash the top trump, or lead towards partner's next one.
     if (atout) {
       if (c == Haute1) {
         if (Tient(Part, Haute2) && nPart >= 2)
@@ -44,6 +48,7 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
         w = Tient(Part, Haute2) ? Priorite + 150 - c : Priorite + 90 - c;
       }
     } else if (AdversaireCoupe && PartCoupe) {
+      // An opponent and partner are both void: cash before the ruff, or lead for partner to overruff.
       if (GaucheCoupe && DroiteCoupe)
         w = AtoutsPart > (AtoutsGauche | AtoutsDroite) ? Priorite + 140 - c
             : AtoutsPart > AtoutsGauche                ? Priorite - c
@@ -54,6 +59,7 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
       else
         w = AtoutsPart > AtoutsDroite ? Priorite + 150 - c : (c == Haute1 ? Priorite + 145 - c : Priorite + 100 - c);
     } else if (AdversaireCoupe) {
+      // An opponent ruffs: cash the winner only when his trumps are short, else lead low.
       if (GaucheCoupe && DroiteCoupe) {
         w = Priorite + 100 - c;
       } else {
@@ -69,6 +75,7 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
                                    : (nPart == 1 && c == Haute1 ? Priorite + 135 - c : Priorite + 165 - c);
       }
     } else if (c == Haute1) {
+      // Nobody ruffs: cash the winner, unless it sets up a card of the right-hand opponent.
       if (Tient(Part, Haute2))
         w = nPart < 2 ? Priorite + 130 - c : Priorite + 155 - c;
       else if (Tient(Droite, Haute2) && Tient(Moi, Haute3) && nDroite >= 2 && nPart >= 2)
@@ -82,6 +89,7 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
       else
         w = Priorite + 150 - c;
     } else {
+      // A lower card while holding the master: lead towards partner's honours (tenace over the left-hand opponent).
       if (Tous(Part, {Roi, Valet}) && Tient(Gauche, Dame) && plusLongueCamp > 2)
         w = Priorite + 180 - c;
       else if (Tient(Part, Haute2))
@@ -92,9 +100,12 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
         w = Priorite + 80 - c;
     }
   } else if (Tient(Part, Haute1)) {
+    // Partner holds the master card: lead towards it.
+    // Trumps: lead to partner's top trump.
     if (atout) {
       w = (((Gauche | Droite) >> c) == 0 && nPart > 1) ? Priorite + 135 - c : Priorite + 125 - c;
     } else if (AdversaireCoupe) {
+      // An opponent ruffs: prefer the suit when his trumps are the shorter.
       if (GaucheCoupe && DroiteCoupe)
         w = Priorite + 105 - c;
       else if (GaucheCoupe)
@@ -105,6 +116,7 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
       else
         w = (c == Haute2 || Tient(Part, Haute2)) ? Priorite + 160 - c : Priorite + 150 - c;
     } else {
+      // Nobody ruffs: lead low to partner's winner; towards his tenace over the left-hand opponent first.
       if (Tient(Moi, Haute2) || Tient(Part, Haute2))
         w = Priorite + 150 - c;
       else if (Tient(Gauche, Haute2) && Tient(Part, Haute3))
@@ -125,8 +137,10 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
         w = Priorite + 145 - c;
     }
   } else {
+    // The opponents hold the master card.
     const uint32_t camp = Moi | Part, adverses = Gauche | Droite;
     const int haut = Detenteur(d, Dehors);
+    // Trumps: lead from a sequence, or through the left-hand opponent's top trump to partner.
     if (atout) {
       if (Tient(Moi, Haute2) && Tient(Part, Haute3) && nPart >= 2 && Tient(Gauche, Haute1))
         w = Priorite + 140 - c;
@@ -139,8 +153,10 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
       else
         w = Priorite + 105 - c;
     } else if (AdversaireCoupe) {
+      // An opponent ruffs: a poor lead unless partner ruffs too.
       w = PartCoupe ? (Droite == 0 ? Priorite + 120 - c : Priorite + 140 - c) : Priorite + 100 - c;
     } else if (nPart == 0 && AtoutsPart) {
+      // Partner is void with trumps: lead for a ruff, from a sequence first.
       if (Tous(Moi, {Roi, Dame, Valet, Dix}))
         w = Tient(Gauche, As) ? Priorite + 190 - c : Priorite + 180 - c;
       else if (Tous(Moi, {Roi, Dame, Valet}))
@@ -156,6 +172,7 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
       else
         w = Priorite + 140 - c;
     } else {
+      // Set up the suit: lead from our sequences, through the honours of the left-hand opponent towards partner.
       if ((nMoi >= 2 && nPart >= 2 && nGauche == 1 && AtoutsGauche) || (nDroite == 1 && AtoutsDroite))
         w = Priorite + 100 - c;
       else if (nMoi >= 2 && nPart == 1 && nGauche >= 2 && nDroite >= 2 && AtoutsPart)
@@ -184,6 +201,7 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
         w = Priorite + 105 - c;
     }
   }
+  // A lead that cut off in this position before.
   if (HistoriqueEntame[e.Historique + static_cast<size_t>(c) * PasRangHistorique] == Cle) w += 100;
   return w;
 }

@@ -31,26 +31,33 @@ bool TListeSDM::EntameDangereuse(int c, const TraitsEntame& e) const {
   const uint32_t Dehors = e.Dehors, Moi = e.Moi, Part = e.Part, Gauche = e.Gauche, Droite = e.Droite;
   const int nPart = e.nPart, nGauche = e.nGauche, nDroite = e.nDroite;
   const int Haute1 = e.Haute1;
+  // Cashing the master card sets up the right-hand opponent's next card over ours.
   if (Tient(Moi, Haute1)) {
     const int Haute2 = e.Haute2, Haute3 = e.Haute3;
     if (Tient(Droite, Haute2) && Tient(Moi, Haute3) && nDroite >= 2 && nPart >= 1) return true;
     return Moi > AsValet && Part > CarteRoi && Droite > DameDix && c > Dix;
   }
+  // Partner holds the master: a lead that lets the right-hand opponent's guard or the left-hand opponent's honour
+  // score.
   if (Tient(Part, Haute1)) {
     const int Haute2 = e.Haute2, Haute3 = e.Haute3, Haute4 = e.Haute4;
     const int place = T_.RangRelatif(c, Dehors);
     if (Tient(Moi, Haute2) && Tient(Moi, Haute4) && Tient(Droite, Haute3) && nDroite >= 3 && place == 2) return true;
     return Tient(Gauche, Haute2) && Tient(Moi, Haute3) && Tient(Moi, Haute4) && nPart != 1 && nGauche != 1 && place > 4;
   }
+  // The opponents hold the master: a card that promotes an opponent's card between it and our lowest.
   const int bas = PlusBasse(Moi);
   const uint32_t B = (c > bas + 1) ? T_.Entre(c, bas) : 0;
   if (((Gauche | Droite) & B) && (PlusBasse(Gauche) > c || PlusBasse(Droite) > c)) return true;
+  // Leading away from a tenace into the right-hand opponent's honours.
   const int hautPc = std::max<int>(PlusHaute(Part), c);
   const uint32_t dessusD = Droite & T_.MasqueHaut(hautPc);
   if (Droite > (Bit(PlusHaute(Part)) | Bit(c)) && ((Gauche >> (c + 1)) == 0 || nGauche > 1) && dessusD &&
       PlusBasse(dessusD) < PlusHaute(Moi))
     return true;
+  // Underleading partner's cards gives the opponents a cheap trick.
   if (Part && c < PlusBasse(Part) && ((Gauche | Droite) & B)) return true;
+  // Q-10-8 under the left-hand opponent's A-J-9 or K-J-9: the suit is frozen.
   if ((Moi & DameDixHuit) == DameDixHuit &&
       ((Gauche & AsValetNeuf) == AsValetNeuf || (Gauche & RoiValetNeuf) == RoiValetNeuf))
     return true;
@@ -90,11 +97,15 @@ int TListeSDM::PoidsEntameSansAtout(const TCoup& m, const TraitsEntame& e) const
   const int Priorite = PrioriteEntame[d];
   const int plusLongueCamp = std::max(nPart, nMoi), plusLongueAdverse = std::max(nDroite, nGauche);
   int w;
+  // The lead that cut off at this ply before: try it first.
   if (CoupTueurCouleur[Profondeur] == d && CoupTueurRang[Profondeur] == c) {
     w = 200;
   } else if (EntameDangereuse(c, e)) {
+    // A lead that gives the opponents a trick: last.
     w = Priorite - 100 - c;
   } else if (Tient(Moi, Haute1)) {
+    // The leader holds the master card.
+    // Cash it: at once when it drops a singleton honour or the opponents are short; unblock to partner's next card.
     if (c == Haute1) {
       if (!Tient(Moi, Haute2)) {
         if (!Tient(Part, Haute2) || nPart == 1)
@@ -107,6 +118,7 @@ int TListeSDM::PoidsEntameSansAtout(const TCoup& m, const TraitsEntame& e) const
         w = Priorite + 50 - c;
       }
     } else {
+      // A lower card: lead towards partner's honours or tenace, keeping the master as an entry.
       if (((Gauche | Droite) >> (c + 1)) == 0)
         w = Priorite + 50 - c;
       else if (Tient(Part, Haute2) && Tient(Part, Haute4) && Tient(Gauche, Haute3) && plusLongueCamp > 2)
@@ -121,6 +133,8 @@ int TListeSDM::PoidsEntameSansAtout(const TCoup& m, const TraitsEntame& e) const
         w = Priorite - c;
     }
   } else if (Part > (Gauche | Droite)) {
+    // Partner holds the master card.
+    // A singleton: unblock with the highest card (the weight grows with the card).
     if (nMoi < 2) {
       if (nPart < 2)
         w = Priorite - c;
@@ -133,21 +147,26 @@ int TListeSDM::PoidsEntameSansAtout(const TCoup& m, const TraitsEntame& e) const
       else
         w = Priorite + 10 + c;
     } else if ((Tient(Gauche, Haute2) && Tient(Part, Haute3)) || Tient(Moi, Haute2)) {
+      // Lead low towards partner's honours.
       w = Priorite + 50 - c;
     } else if (Tient(Part, Haute2)) {
+      // Partner holds the top two: low, or high to unblock when partner's length and the right-hand guard call for it.
       const int carteDuPartenaire = nDroite > 0 ? T_.NiemeCarte(nDroite, Part) : 13;
       const bool bas =
           !Tient(Moi, Haute4) || !Tient(Gauche, Haute3) || nGauche == 1 || nPart <= 2 ||
           (nPart >= nDroite && carteDuPartenaire <= PlusHaute(Droite) && !((Moi & ~Bit(PlusHaute(Moi))) > Droite));
       w = bas ? Priorite + 50 - c : Priorite + 50 + c;
     } else {
+      // Finesse through the left-hand opponent towards partner.
       w = (Tient(Moi, Haute3) && nMoi >= 3 && Tient(Part, Haute5) && Tient(Gauche, Haute2) && Tient(Gauche, Haute4))
               ? Priorite + 60 - c
               : Priorite - c;
     }
   } else {
+    // The opponents hold the master card: set up the suit.
     const uint32_t camp = Moi | Part, adverses = Gauche | Droite;
     const int haut = Detenteur(d, Dehors);
+    // From our side's long sequences first.
     if (Tous(camp, {Roi, Dame, Valet, Dix}) && plusLongueCamp > 3)
       w = Priorite + 80 - c;
     else if (Tous(camp, {Dame, Valet, Dix, Neuf}) && plusLongueCamp > 3)
@@ -162,27 +181,35 @@ int TListeSDM::PoidsEntameSansAtout(const TCoup& m, const TraitsEntame& e) const
       w = Priorite + 60 - c;
     else if (Tous(camp, {Dame, Valet, Dix}) && plusLongueCamp > 2)
       w = Tous(adverses, {As, Roi}) ? Priorite + 30 - c : Priorite + 70 - c;
+    // Drop a singleton master of an opponent under our next honours.
     else if (((Tient(Moi, Haute2) && nMoi > 1) || (Tient(Part, Haute2) && nPart > 1)) &&
              ((haut == G && nGauche == 1) || (haut == D && nDroite == 1)))
       w = Priorite + 50 - c;
+    // The top of a sequence.
     else if (m.Sequence == 1)
       w = Priorite + 30 + 2 * nMoi - c;
+    // Our two next honours, split between the hands.
     else if (((Tient(Moi, Haute2) && Tient(Part, Haute3)) || (Tient(Moi, Haute3) && Tient(Part, Haute2))) &&
              plusLongueCamp > 1)
       w = Priorite + 40 - c;
+    // Through the left-hand opponent's master towards partner's next card.
     else if (Tient(Part, Haute2) && Tient(Gauche, Haute1))
       w = nPart < 2 ? Priorite + 10 - c : Priorite + 30 - c;
     else if (Tient(Moi, Haute2) && Tient(Part, Haute3) && nPart >= 2 && Tient(Gauche, Haute1))
       w = Priorite + 30 - c;
+    // Our side is longer: lead it to set up length tricks.
     else if (plusLongueAdverse + 1 < plusLongueCamp)
       w = Priorite + 20 - c;
+    // Away from a tenace under the right-hand opponent's honours: late.
     else if (Tient(Moi, Haute2) && Tient(Droite, Haute1) && Tient(Droite, Haute3) && nMoi >= 2)
       w = Priorite - 35 - c;
+    // The opponents' suit: late.
     else if (plusLongueCamp < plusLongueAdverse)
       w = Priorite - 20 - c;
     else
       w = Priorite - c;
   }
+  // A lead that cut off in this position before.
   if (HistoriqueEntame[e.Historique + static_cast<size_t>(c) * PasRangHistorique] == Cle) w += 80;
   return w;
 }
