@@ -211,10 +211,10 @@ int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCoule
   // The card that cut off at this ply before: read only for a discard.
   auto K = [&] { return CoupTueurCouleur[Profondeur] == d && CoupTueurRang[Profondeur] == c; };
   t.Place(c);
-  const int S1 = t.entame;
-  const uint32_t* H = t.H;
-  const uint32_t* Tr = t.Tr;
-  const uint32_t C1 = t.C[1], C2 = t.C[2], C3 = t.C[3], C4 = t.C[4];
+  const int Entamee = t.CouleurEntame;
+  const uint32_t* Tenue = t.Tenue;
+  const uint32_t* Atouts = t.Atouts;
+  const uint32_t Jouee1 = t.Jouee[1], Jouee2 = t.Jouee[2], Jouee3 = t.Jouee[3], Jouee4 = t.Jouee[4];
   // Whether J's side holds the highest card out of suit d, and twice J's
   // length in it: read only for a card of a side suit other than the suit led.
   auto hautDuCamp = [&] {
@@ -224,17 +224,17 @@ int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCoule
   auto longueur = [&] { return 2 * T_.NbCartes(Mains[J][d]); };
 
   if (position == 4) {
-    if (d == S1) {
-      if (S1 != T && (t.S[2] == T || t.S[3] == T)) return -c;
+    if (d == Entamee) {
+      if (Entamee != T && (t.CouleurJouee[2] == T || t.CouleurJouee[3] == T)) return -c;
       return QuatriemeMain(t, c, d);
     }
     if (d == T) {
-      if (t.S[3] != T) return 50 - c;
-      if (Tr[4] > C3) return C4 > C3 ? 50 - c : -50 - c;
+      if (t.CouleurJouee[3] != T) return 50 - c;
+      if (Atouts[4] > Jouee3) return Jouee4 > Jouee3 ? 50 - c : -50 - c;
       return -c;
     }
     int LT = longueur();
-    if (Tr[4] == 0) return 50 - c + 3 * LT + (K() ? 100 : 0);
+    if (Atouts[4] == 0) return 50 - c + 3 * LT + (K() ? 100 : 0);
     if (hautDuCamp()) {
       if (LT > 4) LT = 8;
     } else if (LT == 2) {
@@ -247,18 +247,18 @@ int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCoule
     for (int k = Profondeur - 3; k < Profondeur; ++k)
       if (ValeurCarte[k] > meilleur) meilleur = ValeurCarte[k], plyMeilleur = k;
     if (Profondeur - plyMeilleur == 2) return 50 - c + 3 * LT + (K() ? 100 : 0);
-    if (t.S[3] != T || Tr[4] > C3) return -50 - c + 3 * LT;
+    if (t.CouleurJouee[3] != T || Atouts[4] > Jouee3) return -50 - c + 3 * LT;
     return 50 - c + 3 * LT + (K() ? 100 : 0);
   }
 
   if (position == 2) {
-    if (d == S1) {
-      if (H[3] != 0 || Tr[3] == 0) return SecondeMain(t, c, d, true);
-      return (H[4] > C1 || C2 > C1) ? 60 - c : 30 - c;
+    if (d == Entamee) {
+      if (Tenue[3] != 0 || Atouts[3] == 0) return SecondeMain(t, c, d, true);
+      return (Tenue[4] > Jouee1 || Jouee2 > Jouee1) ? 60 - c : 30 - c;
     }
     if (d != T) {
       int LT = longueur();
-      if (Tr[2] == 0) return 3 * LT - c;
+      if (Atouts[2] == 0) return 3 * LT - c;
       if (hautDuCamp())
         LT = 8;
       else if (LT == 2)
@@ -268,74 +268,74 @@ int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCoule
       return 2 * LT - c;
     }
     const int Z = dernierDeCouleur ? 90 - c : -c;
-    if (H[3] != 0) {
-      if (H[4] != 0) {
-        if (H[4] > (H[3] | C1)) return -c;
-        const uint32_t U = Tr[1] | Tr[3];
-        const int dessus = U ? T_.NbCartes(Tr[2] & T_.MasqueHaut(PlusHaute(U) + 1)) : T_.NbCartes(Tr[2]);
-        if (dessus > std::max(T_.NbCartes(Tr[1]), T_.NbCartes(Tr[3])) && Tr[4] != 0)
-          return c == PlusHaute(Tr[2]) ? 90 + c : 50 - c;
+    if (Tenue[3] != 0) {
+      if (Tenue[4] != 0) {
+        if (Tenue[4] > (Tenue[3] | Jouee1)) return -c;
+        const uint32_t U = Atouts[1] | Atouts[3];
+        const int dessus = U ? T_.NbCartes(Atouts[2] & T_.MasqueHaut(PlusHaute(U) + 1)) : T_.NbCartes(Atouts[2]);
+        if (dessus > std::max(T_.NbCartes(Atouts[1]), T_.NbCartes(Atouts[3])) && Atouts[4] != 0)
+          return c == PlusHaute(Atouts[2]) ? 90 + c : 50 - c;
         return Z;
       }
-      if (T_.NbCartes(Tr[2]) < T_.NbCartes(Tr[4]) || Tr[4] == 0) return Z;
-      const uint32_t U = Tr[1] | Tr[3];
-      if (PlusHaute(U) < PlusBasse(Tr[4]) && U > C2) return Z;
+      if (T_.NbCartes(Atouts[2]) < T_.NbCartes(Atouts[4]) || Atouts[4] == 0) return Z;
+      const uint32_t U = Atouts[1] | Atouts[3];
+      if (PlusHaute(U) < PlusBasse(Atouts[4]) && U > Jouee2) return Z;
       return -c;
     }
-    if (Tr[3] == 0) return (!(H[4] > C1) && (H[4] != 0 || Tr[4] == 0)) ? Z : -c;
-    if (H[4] == 0 && Tr[4] != 0) return -c;
-    if (H[4] > C1 && c < PlusBasse(Tr[3])) return 50 - c;
-    if (c > PlusHaute(Tr[3])) return 110 - c;
-    if (Tr[3] > Tr[2] && C2 > (Tr[3] & ~Bit(PlusHaute(Tr[3])))) return 90 - c;
+    if (Atouts[3] == 0) return (!(Tenue[4] > Jouee1) && (Tenue[4] != 0 || Atouts[4] == 0)) ? Z : -c;
+    if (Tenue[4] == 0 && Atouts[4] != 0) return -c;
+    if (Tenue[4] > Jouee1 && c < PlusBasse(Atouts[3])) return 50 - c;
+    if (c > PlusHaute(Atouts[3])) return 110 - c;
+    if (Atouts[3] > Atouts[2] && Jouee2 > (Atouts[3] & ~Bit(PlusHaute(Atouts[3])))) return 90 - c;
     return 70 + c;
   }
 
   // Third hand.
-  if (d == S1) {
-    if (d == T || (t.S[2] != T && (H[4] != 0 || Tr[4] == 0))) return TroisiemeMain(t, c, d);
-    if (t.S[2] == T) return 160 - c;
-    if (!(C2 > C1)) return 160 - c;
-    if (C3 > C2) return 160 - c;
+  if (d == Entamee) {
+    if (d == T || (t.CouleurJouee[2] != T && (Tenue[4] != 0 || Atouts[4] == 0))) return TroisiemeMain(t, c, d);
+    if (t.CouleurJouee[2] == T) return 160 - c;
+    if (!(Jouee2 > Jouee1)) return 160 - c;
+    if (Jouee3 > Jouee2) return 160 - c;
     return 130 - c;
   }
   if (d != T) {
     int LT = longueur();
-    if (Tr[3] != 0 && !hautDuCamp()) {
+    if (Atouts[3] != 0 && !hautDuCamp()) {
       if (LT == 2)
         LT = 16;
       else if (LT == 4)
         LT = 12;
     }
     int w;
-    if (Tr[3] == 0)
+    if (Atouts[3] == 0)
       w = 3 * LT - c;
-    else if (t.S[2] == 0 || (t.S[2] == S1 && !(C2 > C1))) {
-      if (H[4] == 0)
-        w = Tr[4] == 0 ? 150 - c + 3 * LT : Tr[3] > Tr[4] ? 3 * LT - c : 120 - c + 3 * LT;
+    else if (t.CouleurJouee[2] == 0 || (t.CouleurJouee[2] == Entamee && !(Jouee2 > Jouee1))) {
+      if (Tenue[4] == 0)
+        w = Atouts[4] == 0 ? 150 - c + 3 * LT : Atouts[3] > Atouts[4] ? 3 * LT - c : 120 - c + 3 * LT;
       else
-        w = !(H[4] > C1) ? 160 - c + 3 * LT : 3 * LT - c;
-    } else if (t.S[2] == T) {
-      w = Tr[3] > C2 ? 3 * LT - c : 160 - c + 3 * LT;
+        w = !(Tenue[4] > Jouee1) ? 160 - c + 3 * LT : 3 * LT - c;
+    } else if (t.CouleurJouee[2] == T) {
+      w = Atouts[3] > Jouee2 ? 3 * LT - c : 160 - c + 3 * LT;
     } else {
       w = 3 * LT - c;
     }
     return w + (K() ? 100 : 0);
   }
-  if (t.S[2] == 0) {
-    if (H[4] != 0) return H[4] > C1 ? 160 - c : 130 - c;
-    if (Tr[4] == 0) return -c;
-    if (Tr[3] > Tr[4]) return C3 > Tr[4] ? 160 - c : 120 - c;
+  if (t.CouleurJouee[2] == 0) {
+    if (Tenue[4] != 0) return Tenue[4] > Jouee1 ? 160 - c : 130 - c;
+    if (Atouts[4] == 0) return -c;
+    if (Atouts[3] > Atouts[4]) return Jouee3 > Atouts[4] ? 160 - c : 120 - c;
     return 120 - c;
   }
-  if (t.S[2] == T) {
-    if (H[4] != 0 || Tr[4] == 0) return C3 > C2 ? 160 - c : -c;
-    if (C3 > C2) return C3 > Tr[4] ? 160 - c : 145 - c;
+  if (t.CouleurJouee[2] == T) {
+    if (Tenue[4] != 0 || Atouts[4] == 0) return Jouee3 > Jouee2 ? 160 - c : -c;
+    if (Jouee3 > Jouee2) return Jouee3 > Atouts[4] ? 160 - c : 145 - c;
     return -c;
   }
-  if (H[4] != 0) return (!(C2 > C1) && !(H[4] > C1)) ? -c : 160 - c;
-  if (Tr[4] == 0) return C2 > C1 ? 150 - c : -c;
-  if (C3 > Tr[4]) return 170 - c;
-  if (C2 > C1) return 150 - c;
+  if (Tenue[4] != 0) return (!(Jouee2 > Jouee1) && !(Tenue[4] > Jouee1)) ? -c : 160 - c;
+  if (Atouts[4] == 0) return Jouee2 > Jouee1 ? 150 - c : -c;
+  if (Jouee3 > Atouts[4]) return 170 - c;
+  if (Jouee2 > Jouee1) return 150 - c;
   return 130 - c;
 }
 

@@ -223,141 +223,149 @@ void TListeSDM::TraitsDuPli(int position, TraitsPli& t) const {
   const int entame = CouleurEntamee[Pli];
   // The player at position k, counted from J (players follow 1, 2, 3, 4, 1).
   for (int k = 1, x = ((Joueur - position + 4) & 3) + 1; k <= 4; ++k, x = (x & 3) + 1) {
-    t.H[k] = Mains[x][entame];
-    t.Tr[k] = Mains[x][Atout];  // suit 0 of a hand is always empty: no trumps in notrump
-    t.C[k] = 0;
-    t.S[k] = 0;
+    t.Tenue[k] = Mains[x][entame];
+    t.Atouts[k] = Mains[x][Atout];  // suit 0 of a hand is always empty: no trumps in notrump
+    t.Jouee[k] = 0;
+    t.CouleurJouee[k] = 0;
   }
   // A card played carries 16 when it follows, 32 when it is a trump.
   for (int k = 1; k < position; ++k) {
     const int v = ValeurCarte[premier + k - 1];
     if (v >= 16) {
-      t.S[k] = v >= 32 ? Atout : entame;
-      t.C[k] = 1u << (v & 15);
+      t.CouleurJouee[k] = v >= 32 ? Atout : entame;
+      t.Jouee[k] = 1u << (v & 15);
     }
   }
-  t.mene = ValeurCarte[premier] & 15;
-  t.entame = entame;
+  t.RangEntame = ValeurCarte[premier] & 15;
+  t.CouleurEntame = entame;
   t.position = position;
 }
 
 // Second hand following suit; `atout` selects the trump-contract variant.
 int TListeSDM::SecondeMain(const TraitsPli& t, int c, int d, bool atout) const {
-  const uint32_t* H = t.H;
-  auto len = [&](int k) { return static_cast<int>(T_.NbCartes(H[k])); };
-  const uint32_t C1 = t.C[1], C2 = t.C[2];
-  const int mene = t.mene;
+  const uint32_t* Tenue = t.Tenue;
+  auto longueur = [&](int k) { return static_cast<int>(T_.NbCartes(Tenue[k])); };
+  const uint32_t Jouee1 = t.Jouee[1], Jouee2 = t.Jouee[2];
+  const int rangEntame = t.RangEntame;
   const uint32_t R = Restantes[d][Pli];
   // The second and third highest cards out, read only where needed.
   auto k2 = [&] { return static_cast<int>(T_.NiemeCarte(2, R)); };
   auto k3 = [&] { return static_cast<int>(T_.NiemeCarte(3, R)); };
-  if (MemoireSecond[Memoire2(d, mene, R)] == c) return 200;
-  if ((H[2] >> (mene + 1)) == 0) return -c;
-  const uint32_t H3C1 = H[3] | C1;
-  const uint32_t H2moins = H[2] & ~Bit(c);
-  if (H[4] > H3C1 && H[2] > H[3]) {
-    if (len(4) == 1 || (len(4) == 2 && Bit(PlusBasse(H[4])) > H3C1)) return 30 - c;
-    if (H[4] > H[2]) return atout ? 30 - c : C2 > H3C1 ? 60 - c : 30 - c;
-    if (C2 > H3C1) return 30 - c;
-    const int s3 = Deuxieme(T_, H[3]);
-    if (c > mene && s3 >= 0 && s3 < c && s3 > PlusBasse(H[4])) return 60 - c;
+  if (MemoireSecond[Memoire2(d, rangEntame, R)] == c) return 200;
+  if ((Tenue[2] >> (rangEntame + 1)) == 0) return -c;
+  const uint32_t H3C1 = Tenue[3] | Jouee1;
+  const uint32_t H2moins = Tenue[2] & ~Bit(c);
+  if (Tenue[4] > H3C1 && Tenue[2] > Tenue[3]) {
+    if (longueur(4) == 1 || (longueur(4) == 2 && Bit(PlusBasse(Tenue[4])) > H3C1)) return 30 - c;
+    if (Tenue[4] > Tenue[2]) return atout ? 30 - c : Jouee2 > H3C1 ? 60 - c : 30 - c;
+    if (Jouee2 > H3C1) return 30 - c;
+    const int s3 = Deuxieme(T_, Tenue[3]);
+    if (c > rangEntame && s3 >= 0 && s3 < c && s3 > PlusBasse(Tenue[4])) return 60 - c;
     return 30 - c;
   }
-  if (H[4] > H3C1) {
-    if (c > mene) return (len(3) == 1 || len(4) == 1) ? -c : 60 - c;
+  if (Tenue[4] > H3C1) {
+    if (c > rangEntame) return (longueur(3) == 1 || longueur(4) == 1) ? -c : 60 - c;
     return 40 - c;
   }
-  if (H[2] > H[3]) {
-    const uint32_t H3sans = H[3] & ~Bit(PlusHaute(H[3]));
+  if (Tenue[2] > Tenue[3]) {
+    const uint32_t H3sans = Tenue[3] & ~Bit(PlusHaute(Tenue[3]));
     if (atout) {
-      if ((H[1] & RoiDame) && (H[3] & RoiDame) && len(3) >= 2 && len(2) > len(1) && H[4] > CarteValet) return 30 - c;
+      if ((Tenue[1] & RoiDame) && (Tenue[3] & RoiDame) && longueur(3) >= 2 && longueur(2) > longueur(1) &&
+          Tenue[4] > CarteValet)
+        return 30 - c;
     } else {
-      const bool k23 = (Tient(C1 | H[1], k2()) && Tient(H[3], k3())) || (Tient(C1 | H[1], k3()) && Tient(H[3], k2()));
-      if (k23 && len(3) >= 2 && len(2) > len(1) && H[4] > (H3sans | C1)) return 60 - c;
+      const bool k23 = (Tient(Jouee1 | Tenue[1], k2()) && Tient(Tenue[3], k3())) ||
+                       (Tient(Jouee1 | Tenue[1], k3()) && Tient(Tenue[3], k2()));
+      if (k23 && longueur(3) >= 2 && longueur(2) > longueur(1) && Tenue[4] > (H3sans | Jouee1)) return 60 - c;
     }
-    if (C2 > H3C1) {
-      if (len(3) == 1 || (atout && len(4) == 1 && t.Tr[4] != 0)) return 60 - c;
-      if (!Tient(H[3], k2()) || !(Deuxieme(T_, H[1]) > Deuxieme(T_, H2moins)) || !(H[4] > C1) ||
-          !(PlusHaute(H[4]) > Deuxieme(T_, H[3])))
+    if (Jouee2 > H3C1) {
+      if (longueur(3) == 1 || (atout && longueur(4) == 1 && t.Atouts[4] != 0)) return 60 - c;
+      if (!Tient(Tenue[3], k2()) || !(Deuxieme(T_, Tenue[1]) > Deuxieme(T_, H2moins)) || !(Tenue[4] > Jouee1) ||
+          !(PlusHaute(Tenue[4]) > Deuxieme(T_, Tenue[3])))
         return 60 - c;
       return 30 - c;
     }
-    if (c > mene) {
-      if (H[4] > H[3]) return (len(4) == 1 && C2 > H[4]) ? 20 - c : 50 - c;
+    if (c > rangEntame) {
+      if (Tenue[4] > Tenue[3]) return (longueur(4) == 1 && Jouee2 > Tenue[4]) ? 20 - c : 50 - c;
       return 30 - c;
     }
     return 30 - c;
   }
-  if (len(3) == 1) return -c;
-  const bool U = c > mene, V = U && H2moins > H[1];
-  const uint32_t H3p = H[3] & ~Bit(PlusHaute(H[3]));
-  const bool sousH4 = mene < PlusHaute(H[4]);
-  if (len(3) < len(2)) {
+  if (longueur(3) == 1) return -c;
+  const bool U = c > rangEntame, V = U && H2moins > Tenue[1];
+  const uint32_t H3p = Tenue[3] & ~Bit(PlusHaute(Tenue[3]));
+  const bool sousH4 = rangEntame < PlusHaute(Tenue[4]);
+  if (longueur(3) < longueur(2)) {
     if (sousH4) {
-      if (H[4] > H3p) return U ? 30 - c : 60 - c;
+      if (Tenue[4] > H3p) return U ? 30 - c : 60 - c;
       return V ? 40 + c : U ? 30 - c : 60 - c;
     }
     return V ? 40 + c : 30 - c;
   }
   if (sousH4) return U ? 30 - c : 60 - c;
-  if (H[4] > H3p || H[2] > H3p) return U ? 60 - c : 30 - c;
+  if (Tenue[4] > H3p || Tenue[2] > H3p) return U ? 60 - c : 30 - c;
   return V ? 60 - c : 30 - c;
 }
 
 // Third hand following suit (his partner led).
 int TListeSDM::TroisiemeMain(const TraitsPli& t, int c, int d) const {
-  const uint32_t* H = t.H;
-  auto len = [&](int k) { return static_cast<int>(T_.NbCartes(H[k])); };
-  const uint32_t C2 = t.C[2], C3 = t.C[3];
-  const int mene = t.mene;
+  const uint32_t* Tenue = t.Tenue;
+  auto longueur = [&](int k) { return static_cast<int>(T_.NbCartes(Tenue[k])); };
+  const uint32_t Jouee2 = t.Jouee[2], Jouee3 = t.Jouee[3];
+  const int rangEntame = t.RangEntame;
   auto k1 = [&] { return static_cast<int>(T_.NiemeCarte(1, Restantes[d][Pli])); };
-  if (!(C2 > t.C[1])) {
-    if ((H[4] >> (mene + 1)) == 0) {
-      if ((H[3] >> (mene + 1)) != 0 && len(1) == 0 && c > mene &&
-          AuDessus(T_, H[3] & ~Bit(c), PlusHaute(H[2])) >= len(2) &&
-          AuDessus(T_, H[3] & ~Bit(c), PlusHaute(H[4] & ~Bit(PlusBasse(H[4])))) >= len(4) - 1)
+  if (!(Jouee2 > t.Jouee[1])) {
+    if ((Tenue[4] >> (rangEntame + 1)) == 0) {
+      if ((Tenue[3] >> (rangEntame + 1)) != 0 && longueur(1) == 0 && c > rangEntame &&
+          AuDessus(T_, Tenue[3] & ~Bit(c), PlusHaute(Tenue[2])) >= longueur(2) &&
+          AuDessus(T_, Tenue[3] & ~Bit(c), PlusHaute(Tenue[4] & ~Bit(PlusBasse(Tenue[4])))) >= longueur(4) - 1)
         return 160 - c;
-      if (Tient(H[3], k1()) && PlusHaute(C2 | H[2] | H[4]) < PlusBasse(H[3]) && len(3) < len(1) && c == PlusHaute(H[3]))
+      if (Tient(Tenue[3], k1()) && PlusHaute(Jouee2 | Tenue[2] | Tenue[4]) < PlusBasse(Tenue[3]) &&
+          longueur(3) < longueur(1) && c == PlusHaute(Tenue[3]))
         return 160 - c;
       return 130 - c;
     }
-    if (H[3] > H[4]) return C3 > H[4] ? 160 - c : 130 - c;
-    if (len(4) == 1) return 160 - c;
+    if (Tenue[3] > Tenue[4]) return Jouee3 > Tenue[4] ? 160 - c : 130 - c;
+    if (longueur(4) == 1) return 160 - c;
     return 130 - c;
   }
-  if (H[3] > (H[4] | C2)) return C3 > (H[4] | C2) ? 160 - c : C3 > C2 ? 150 - c : 130 - c;
-  if ((H[3] >> (PlusHaute(C2) + 1)) != 0) {
-    if (len(4) == 1 || PlusHaute(H[3]) < PlusBasse(H[4])) return 130 - c;
-    const uint32_t W = H[4] & ~Bit(PlusHaute(H[4]));
-    if ((W < H[1] || static_cast<int>(PlusHaute(W)) < Deuxieme(T_, H[3])) && W < H[3])
-      return (C3 > C2 && C3 > W) ? 160 - c : 130 - c;
-    return C3 > C2 ? 160 - c : 130 - c;
+  if (Tenue[3] > (Tenue[4] | Jouee2))
+    return Jouee3 > (Tenue[4] | Jouee2) ? 160 - c : Jouee3 > Jouee2 ? 150 - c : 130 - c;
+  if ((Tenue[3] >> (PlusHaute(Jouee2) + 1)) != 0) {
+    if (longueur(4) == 1 || PlusHaute(Tenue[3]) < PlusBasse(Tenue[4])) return 130 - c;
+    const uint32_t W = Tenue[4] & ~Bit(PlusHaute(Tenue[4]));
+    if ((W < Tenue[1] || static_cast<int>(PlusHaute(W)) < Deuxieme(T_, Tenue[3])) && W < Tenue[3])
+      return (Jouee3 > Jouee2 && Jouee3 > W) ? 160 - c : 130 - c;
+    return Jouee3 > Jouee2 ? 160 - c : 130 - c;
   }
-  if (len(3) == 2 && PlusHaute(H[2] | H[4]) < PlusBasse(H[3]) && PlusBasse(H[1]) < PlusBasse(H[3]) &&
-      PlusBasse(H[3]) < PlusHaute(H[1]))
+  if (longueur(3) == 2 && PlusHaute(Tenue[2] | Tenue[4]) < PlusBasse(Tenue[3]) &&
+      PlusBasse(Tenue[1]) < PlusBasse(Tenue[3]) && PlusBasse(Tenue[3]) < PlusHaute(Tenue[1]))
     return 130 + c;
   return 130 - c;
 }
 
 // Fourth hand following suit.
 int TListeSDM::QuatriemeMain(const TraitsPli& t, int c, int d) const {
-  const uint32_t* H = t.H;
-  auto len = [&](int k) { return static_cast<int>(T_.NbCartes(H[k])); };
-  const uint32_t C1 = t.C[1], C2 = t.C[2], C3 = t.C[3], C4 = t.C[4];
+  const uint32_t* Tenue = t.Tenue;
+  auto longueur = [&](int k) { return static_cast<int>(T_.NbCartes(Tenue[k])); };
+  const uint32_t Jouee1 = t.Jouee[1], Jouee2 = t.Jouee[2], Jouee3 = t.Jouee[3], Jouee4 = t.Jouee[4];
   const uint32_t R = Restantes[d][Pli];
   auto k1 = [&] { return static_cast<int>(T_.NiemeCarte(1, R)); };
   auto k2 = [&] { return static_cast<int>(T_.NiemeCarte(2, R)); };
-  if (C2 > C1 && C2 > C3) {
-    const uint32_t autres = H[4] & ~Bit(c);
-    if ((H[4] > C2) && len(2) == 0 && C4 > C2 && AuDessus(T_, autres, PlusHaute(H[3])) >= len(3) &&
-        AuDessus(T_, autres, PlusHaute(H[1])) >= len(1))
+  if (Jouee2 > Jouee1 && Jouee2 > Jouee3) {
+    const uint32_t autres = Tenue[4] & ~Bit(c);
+    if ((Tenue[4] > Jouee2) && longueur(2) == 0 && Jouee4 > Jouee2 &&
+        AuDessus(T_, autres, PlusHaute(Tenue[3])) >= longueur(3) &&
+        AuDessus(T_, autres, PlusHaute(Tenue[1])) >= longueur(1))
       return 150 - c;
-    if (Tient(H[4], k1()) && PlusHaute(H[1] | H[3]) < PlusBasse(H[4]) && len(4) < len(2) && c == PlusHaute(H[4]))
+    if (Tient(Tenue[4], k1()) && PlusHaute(Tenue[1] | Tenue[3]) < PlusBasse(Tenue[4]) && longueur(4) < longueur(2) &&
+        c == PlusHaute(Tenue[4]))
       return 150 - c;
-    if (!(H[4] > C2) && len(1) < 2 && len(3) < 2 && Tient(H[4], k1()) && Tient(H[4], k2())) return 150 - c;
+    if (!(Tenue[4] > Jouee2) && longueur(1) < 2 && longueur(3) < 2 && Tient(Tenue[4], k1()) && Tient(Tenue[4], k2()))
+      return 150 - c;
     return 100 - c;
   }
-  if (H[4] > (C1 | C3)) return C4 > (C1 | C3) ? 150 - c : 100 - c;
+  if (Tenue[4] > (Jouee1 | Jouee3)) return Jouee4 > (Jouee1 | Jouee3) ? 150 - c : 100 - c;
   return 100 - c;
 }
 
@@ -383,7 +391,7 @@ int TListeSDM::PoidsSuiteSansAtout(const TCoup& m, int position, TraitsPli& t) c
   if (position == 3) {
     const int premier = Profondeur - 2;
     const int second = CouleurJouee[premier + 1] == entame ? (ValeurCarte[premier + 1] & 15) : 14;
-    if (MemoireTroisieme[Memoire3(t.mene, second, Restantes[d][Pli])] == (d - 1) * 13 + c) return 200;
+    if (MemoireTroisieme[Memoire3(t.RangEntame, second, Restantes[d][Pli])] == (d - 1) * 13 + c) return 200;
     return TroisiemeMain(t, c, d);
   }
   return QuatriemeMain(t, c, d);

@@ -207,15 +207,19 @@ class TListeSDM {
   void TraitsAtoutEntame(TraitsEntame& e) const;
   void TraitsCouleurEntame(int d, TraitsEntame& e) const;
   bool EntameDangereuse(int c, const TraitsEntame& e) const;
+  // The trick so far, by position (1 = the player who led, J at `position`):
+  // each player's holding in the suit led (Tenue) and in trumps (Atouts),
+  // and the card he played (Jouee, as a one-card set; empty when it neither
+  // follows nor ruffs) with its suit (CouleurJouee, 0 = a discard).
   struct TraitsPli {
-    uint32_t H[5], Tr[5], C[5];
-    int S[5];
-    int mene, entame, position;
+    uint32_t Tenue[5], Atouts[5], Jouee[5];
+    int CouleurJouee[5];
+    int RangEntame, CouleurEntame, position;
     // Puts the candidate card c in J's place; every candidate of a list
     // overwrites the same slot, so one set of features serves them all.  (No
-    // weight reads the suit of J's own card through S: only the cards
-    // already played.)
-    void Place(int c) { C[position] = 1u << c; }
+    // weight reads the suit of J's own card through CouleurJouee: only the
+    // cards already played.)
+    void Place(int c) { Jouee[position] = 1u << c; }
   };
   void TraitsDuPli(int position, TraitsPli& t) const;
   int SecondeMain(const TraitsPli& t, int c, int d, bool atout) const;
