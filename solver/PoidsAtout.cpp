@@ -223,16 +223,20 @@ int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCoule
   };
   auto longueur = [&] { return 2 * T_.NbCartes(Mains[J][d]); };
 
+  // Fourth hand.
   if (position == 4) {
+    // Following suit: low when the trick is already ruffed, else as in notrump (win as cheaply as possible).
     if (d == Entamee) {
       if (Entamee != T && (t.CouleurJouee[2] == T || t.CouleurJouee[3] == T)) return -c;
       return QuatriemeMain(t, c, d);
     }
+    // Ruffing: ruff low when nobody ruffed, overruff only when it wins.
     if (d == T) {
       if (t.CouleurJouee[3] != T) return 50 - c;
       if (Atouts[4] > Jouee3) return Jouee4 > Jouee3 ? 50 - c : -50 - c;
       return -c;
     }
+    // Discarding: from a long suit, keeping the side's winners; a throw on partner's trick first.
     int LT = longueur();
     if (Atouts[4] == 0) return 50 - c + 3 * LT + (K() ? 100 : 0);
     if (hautDuCamp()) {
@@ -251,11 +255,14 @@ int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCoule
     return 50 - c + 3 * LT + (K() ? 100 : 0);
   }
 
+  // Second hand.
   if (position == 2) {
+    // Following suit: second hand low, unless partner can no longer follow and trumps are out.
     if (d == Entamee) {
       if (Tenue[3] != 0 || Atouts[3] == 0) return SecondeMain(t, c, d, true);
       return (Tenue[4] > Jouee1 || Jouee2 > Jouee1) ? 60 - c : 30 - c;
     }
+    // Discarding: from a suit the side does not control, short suits kept for ruffs.
     if (d != T) {
       int LT = longueur();
       if (Atouts[2] == 0) return 3 * LT - c;
@@ -267,6 +274,7 @@ int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCoule
         LT = 8;
       return 2 * LT - c;
     }
+    // Ruffing in second seat: only when third hand cannot overruff or must follow, with the lowest trump that wins.
     const int Z = dernierDeCouleur ? 90 - c : -c;
     if (Tenue[3] != 0) {
       if (Tenue[4] != 0) {
@@ -291,6 +299,7 @@ int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCoule
   }
 
   // Third hand.
+  // Following suit in third seat: as in notrump unless a ruff has come or may come after.
   if (d == Entamee) {
     if (d == T || (t.CouleurJouee[2] != T && (Tenue[4] != 0 || Atouts[4] == 0))) return TroisiemeMain(t, c, d);
     if (t.CouleurJouee[2] == T) return 160 - c;
@@ -298,6 +307,7 @@ int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCoule
     if (Jouee3 > Jouee2) return 160 - c;
     return 130 - c;
   }
+  // Discarding in third seat: throw a loser on partner's winning card, keep winners and ruffing suits.
   if (d != T) {
     int LT = longueur();
     if (Atouts[3] != 0 && !hautDuCamp()) {
@@ -321,12 +331,14 @@ int TListeSDM::PoidsSuiteAtout(const TCoup& m, int position, bool dernierDeCoule
     }
     return w + (K() ? 100 : 0);
   }
+  // Ruffing in third seat: after a discard, ruff when fourth hand does not overruff.
   if (t.CouleurJouee[2] == 0) {
     if (Tenue[4] != 0) return Tenue[4] > Jouee1 ? 160 - c : 130 - c;
     if (Atouts[4] == 0) return -c;
     if (Atouts[3] > Atouts[4]) return Jouee3 > Atouts[4] ? 160 - c : 120 - c;
     return 120 - c;
   }
+  // After a ruff by second hand: overruff, or throw a low trump only when it wins.
   if (t.CouleurJouee[2] == T) {
     if (Tenue[4] != 0 || Atouts[4] == 0) return Jouee3 > Jouee2 ? 160 - c : -c;
     if (Jouee3 > Jouee2) return Jouee3 > Atouts[4] ? 160 - c : 145 - c;

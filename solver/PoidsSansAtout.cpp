@@ -251,10 +251,13 @@ int TListeSDM::SecondeMain(const TraitsPli& t, int c, int d, bool atout) const {
   // The second and third highest cards out, read only where needed.
   auto k2 = [&] { return static_cast<int>(T_.NiemeCarte(2, R)); };
   auto k3 = [&] { return static_cast<int>(T_.NiemeCarte(3, R)); };
+  // The card that cut off after this lead before.
   if (MemoireSecond[Memoire2(d, rangEntame, R)] == c) return 200;
+  // Nothing above the card led: play low.
   if ((Tenue[2] >> (rangEntame + 1)) == 0) return -c;
   const uint32_t H3C1 = Tenue[3] | Jouee1;
   const uint32_t H2moins = Tenue[2] & ~Bit(c);
+  // Both partner and second hand beat third hand: low, or cover to promote a card of partner's.
   if (Tenue[4] > H3C1 && Tenue[2] > Tenue[3]) {
     if (longueur(4) == 1 || (longueur(4) == 2 && Bit(PlusBasse(Tenue[4])) > H3C1)) return 30 - c;
     if (Tenue[4] > Tenue[2]) return atout ? 30 - c : Jouee2 > H3C1 ? 60 - c : 30 - c;
@@ -263,10 +266,12 @@ int TListeSDM::SecondeMain(const TraitsPli& t, int c, int d, bool atout) const {
     if (c > rangEntame && s3 >= 0 && s3 < c && s3 > PlusBasse(Tenue[4])) return 60 - c;
     return 30 - c;
   }
+  // Partner (fourth hand) can beat third hand: low, unless a cover sets up his card.
   if (Tenue[4] > H3C1) {
     if (c > rangEntame) return (longueur(3) == 1 || longueur(4) == 1) ? -c : 60 - c;
     return 40 - c;
   }
+  // Second hand beats third: cover an honour when it promotes partner's card, else low.
   if (Tenue[2] > Tenue[3]) {
     const uint32_t H3sans = Tenue[3] & ~Bit(PlusHaute(Tenue[3]));
     if (atout) {
@@ -291,6 +296,7 @@ int TListeSDM::SecondeMain(const TraitsPli& t, int c, int d, bool atout) const {
     }
     return 30 - c;
   }
+  // Third hand is singleton: low.
   if (longueur(3) == 1) return -c;
   const bool U = c > rangEntame, V = U && H2moins > Tenue[1];
   const uint32_t H3p = Tenue[3] & ~Bit(PlusHaute(Tenue[3]));
@@ -314,6 +320,7 @@ int TListeSDM::TroisiemeMain(const TraitsPli& t, int c, int d) const {
   const uint32_t Jouee2 = t.Jouee[2], Jouee3 = t.Jouee[3];
   const int rangEntame = t.RangEntame;
   auto k1 = [&] { return static_cast<int>(T_.NiemeCarte(1, Restantes[d][Pli])); };
+  // Partner's card wins so far: third hand high only to beat fourth hand or to unblock.
   if (!(Jouee2 > t.Jouee[1])) {
     if ((Tenue[4] >> (rangEntame + 1)) == 0) {
       if ((Tenue[3] >> (rangEntame + 1)) != 0 && longueur(1) == 0 && c > rangEntame &&
@@ -329,6 +336,7 @@ int TListeSDM::TroisiemeMain(const TraitsPli& t, int c, int d) const {
     if (longueur(4) == 1) return 160 - c;
     return 130 - c;
   }
+  // Second hand has won the trick: win it, as cheaply as fourth hand allows.
   if (Tenue[3] > (Tenue[4] | Jouee2))
     return Jouee3 > (Tenue[4] | Jouee2) ? 160 - c : Jouee3 > Jouee2 ? 150 - c : 130 - c;
   if ((Tenue[3] >> (PlusHaute(Jouee2) + 1)) != 0) {
@@ -352,6 +360,7 @@ int TListeSDM::QuatriemeMain(const TraitsPli& t, int c, int d) const {
   const uint32_t R = Restantes[d][Pli];
   auto k1 = [&] { return static_cast<int>(T_.NiemeCarte(1, R)); };
   auto k2 = [&] { return static_cast<int>(T_.NiemeCarte(2, R)); };
+  // Partner wins the trick: play low, or overtake to unblock or to keep the lead in the long hand.
   if (Jouee2 > Jouee1 && Jouee2 > Jouee3) {
     const uint32_t autres = Tenue[4] & ~Bit(c);
     if ((Tenue[4] > Jouee2) && longueur(2) == 0 && Jouee4 > Jouee2 &&
@@ -365,6 +374,7 @@ int TListeSDM::QuatriemeMain(const TraitsPli& t, int c, int d) const {
       return 150 - c;
     return 100 - c;
   }
+  // The opponents win so far: win as cheaply as possible.
   if (Tenue[4] > (Jouee1 | Jouee3)) return Jouee4 > (Jouee1 | Jouee3) ? 150 - c : 100 - c;
   return 100 - c;
 }
@@ -373,6 +383,7 @@ int TListeSDM::QuatriemeMain(const TraitsPli& t, int c, int d) const {
 int TListeSDM::PoidsSuiteSansAtout(const TCoup& m, int position, TraitsPli& t) const {
   const int J = Joueur, d = m.Couleur, c = m.RangHaut, b = m.RangBas;
   const int entame = CouleurEntamee[Pli];
+  // A discard: the lowest card of a long suit first, then a lone top card (unblock), never a winner.
   if (d != entame) {
     const uint32_t h = Mains[J][d];
     const int L = 64 * T_.NbCartes(h);
@@ -388,6 +399,7 @@ int TListeSDM::PoidsSuiteSansAtout(const TCoup& m, int position, TraitsPli& t) c
   }
   t.Place(c);
   if (position == 2) return SecondeMain(t, c, d, false);
+  // Third hand: the card that cut off after the same two cards before, else third hand high.
   if (position == 3) {
     const int premier = Profondeur - 2;
     const int second = CouleurJouee[premier + 1] == entame ? (ValeurCarte[premier + 1] & 15) : 14;
