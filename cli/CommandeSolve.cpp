@@ -95,17 +95,17 @@ void Execute(const OptionsSolve& o, int& statut) {
           for (int j : demandes.Declarants) {
             TfutursPlis futur;
             if (!solveur.SolveDonne(DonneDM(fichier.Donnes[d - 1].Jeu, c, Suivant[j]), futur))
-              return IssueDonne::NonFaite;
+              return EtatDonne::NonFaite;
             resultats[k++] = futur.Plis[0] < 0 ? -1 : 13 - futur.Plis[0];
           }
-        return IssueDonne::Resolue;
+        return EtatDonne::Resolue;
       });
 
   // Every deal solved, in input order; after an interruption, those solved.
   if (bilan.Fin != FinPhase::Terminee)
     if (TamponControle* tampon = TamponSortie()) tampon->IgnoreInterruption();
   for (int d = 1; d <= n && std::cout; ++d) {
-    if (bilan.Issues[d] == IssueDonne::NonFaite) continue;
+    if (bilan.Etats[d] == EtatDonne::NonFaite) continue;
     std::cout << DonneEnPbn(fichier.Donnes[d - 1].Jeu, Sud);
     for (size_t k = 0; k < parDonne; ++k) std::cout << ' ' << resultats[d * parDonne + k];
     std::cout << '\n';

@@ -2,6 +2,7 @@
 // prints the report and the histogram of the declaring side's tricks.
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "cli/Commandes.h"
 #include "cli/OptionsEtude.h"
@@ -62,6 +63,8 @@ void AjouteCommandeStudy(CLI::App& app, int& statut, Langue langue) {
       j["made_percent"] = PourcentageFait(tea, nbResolues);
       j["solving_seconds"] = resolution.Secondes;
       j["rejected"] = resolution.NbRejetees;
+      j["rejected_memory_bound"] = resolution.NbHorsMemoire;
+      j["rejected_invalid"] = resolution.NbInvalides;
       if (partiel) j["deals_solved"] = resolution.DonnesFaites;
       if (liste)
         j["declarer_tricks"] =
@@ -73,7 +76,10 @@ void AjouteCommandeStudy(CLI::App& app, int& statut, Langue langue) {
       ImprimeHistogramme(tea, 50);
       std::cout << "    " << Remplit(textes.LegendeHistogramme, {tea.Contrat}) << "\n\n " << titre << "\n";
       if (resolution.NbRejetees > 0)
-        std::cout << " " << textes.DonnesRejetees << " = " << resolution.NbRejetees << "\n";
+        std::cout << " " << textes.DonnesRejetees << " = " << resolution.NbRejetees << " "
+                  << Remplit(textes.CausesRejet,
+                             {std::to_string(resolution.NbHorsMemoire), std::to_string(resolution.NbInvalides)})
+                  << "\n";
       if (liste) {
         std::cout << "\n";
         listees = ImprimeListe(stock, o.LangueEtude);

@@ -69,6 +69,7 @@ TableLangue Anglaise() {
   t.ArretPartiel = "Stopped after {} random deals: {} of {} deals met the constraints.";
   t.DonnesRejetees = "Deals the solver could not solve";
   t.AvancementTirage = "{} random deals drawn, {} accepted, {} a second";
+  t.CausesRejet = "({} at the memory bound, {} not valid deals)";
   t.ReponseHorsLimites = "Please answer with a number from {} to {}.";
   t.PasUnNombre = "Value {} is not a number";
   t.HorsIntervalle = "Value {} not in range {} to {}";
@@ -157,6 +158,7 @@ TableLangue Francaise() {
   t.ArretPartiel = "Arrêt après {} donnes aléatoires : {} donnes sur {} respectent les contraintes.";
   t.DonnesRejetees = "Donnes que le solveur n'a pas pu résoudre";
   t.AvancementTirage = "{} donnes aléatoires tirées, {} acceptées, {} par seconde";
+  t.CausesRejet = "({} à la limite de mémoire, {} donnes invalides)";
   t.ReponseHorsLimites = "Répondez par un nombre de {} à {}.";
   t.PasUnNombre = "la valeur {} n'est pas un nombre";
   t.HorsIntervalle = "la valeur {} n'est pas entre {} et {}";

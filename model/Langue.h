@@ -35,7 +35,7 @@ struct TableLangue {
   // Title of the histogram.
   std::string TitrePour, TitrePar, TitreSurEchantillon, TitreDonnes, TitreTemps;
   // Texts of this program beyond the original table (windows and command line).
-  std::string BoutonAnnuler, EtudeAnnulee, AucuneDonne, ArretPartiel, DonnesRejetees;
+  std::string BoutonAnnuler, EtudeAnnulee, AucuneDonne, ArretPartiel, DonnesRejetees, CausesRejet;
   std::string AvancementTirage;  // deals drawn, accepted, drawn a second
   std::string ReponseHorsLimites;
   // Command line: option values, files, outputs, interruptions ("{}" are

@@ -34,6 +34,20 @@ constexpr uint16_t CoutAtout[5][7] = {
 
 }  // namespace
 
+EtatDonne EtatDeLIssue(IssueDonne issue) {
+  switch (issue) {
+    case IssueDonne::Resolue:
+      return EtatDonne::Resolue;
+    case IssueDonne::DonneInvalide:
+      return EtatDonne::Invalide;
+    case IssueDonne::MemoireAtteinte:
+      return EtatDonne::HorsMemoire;
+    case IssueDonne::Annulee:
+      break;
+  }
+  return EtatDonne::NonFaite;
+}
+
 int CoutDonne(const Tjeux& jeu, int couleurEtudiee) {
   int chicanes = 0, singletons = 0;
   for (uint16_t m : jeu.m) {
@@ -59,7 +73,7 @@ BilanTravail ResoutTranches(const std::vector<Tranche>& tranches, int nbThreads,
       total += t.Taille();
     }
   const int nbTranches = static_cast<int>(pleines.size());
-  bilan.Issues.assign(static_cast<size_t>(derniere) + 1, IssueDonne::NonFaite);
+  bilan.Etats.assign(static_cast<size_t>(derniere) + 1, EtatDonne::NonFaite);
   auto annule = [&] { return controle.Annule && controle.Annule->load(std::memory_order_relaxed); };
 
   std::atomic<int> faites{0};
@@ -67,8 +81,8 @@ BilanTravail ResoutTranches(const std::vector<Tranche>& tranches, int nbThreads,
   std::atomic<uint64_t> noeuds{0};
   auto rejette = [&](const Tranche& t) {
     for (int d = t.Premiere; d <= t.Derniere; ++d)
-      if (bilan.Issues[d] == IssueDonne::NonFaite) {
-        bilan.Issues[d] = IssueDonne::Rejetee;
+      if (bilan.Etats[d] == EtatDonne::NonFaite) {
+        bilan.Etats[d] = EtatDonne::HorsMemoire;
         faites.fetch_add(1, std::memory_order_release);
       }
   };
@@ -79,9 +93,9 @@ BilanTravail ResoutTranches(const std::vector<Tranche>& tranches, int nbThreads,
   std::atomic<int> solveurs{0};
   auto resout = [&](TListeSDM& solveur, const Tranche& t) {
     for (int d = t.Premiere; d <= t.Derniere && !annule(); ++d) {
-      const IssueDonne issue = travail(solveur, d);
-      if (issue == IssueDonne::NonFaite) break;
-      bilan.Issues[d] = issue;
+      const EtatDonne etat = travail(solveur, d);
+      if (etat == EtatDonne::NonFaite) break;
+      bilan.Etats[d] = etat;
       faites.fetch_add(1, std::memory_order_release);
     }
   };
@@ -140,10 +154,12 @@ BilanTravail ResoutTranches(const std::vector<Tranche>& tranches, int nbThreads,
   surveille();
   bilan.NbSolveurs = solveurs.load();
 
-  for (IssueDonne issue : bilan.Issues) {
-    bilan.DonnesFaites += issue != IssueDonne::NonFaite;
-    bilan.NbRejetees += issue == IssueDonne::Rejetee;
+  for (EtatDonne etat : bilan.Etats) {
+    bilan.DonnesFaites += etat != EtatDonne::NonFaite;
+    bilan.NbInvalides += etat == EtatDonne::Invalide;
+    bilan.NbHorsMemoire += etat == EtatDonne::HorsMemoire;
   }
+  bilan.NbRejetees = bilan.NbInvalides + bilan.NbHorsMemoire;
   bilan.NbNoeuds = noeuds.load();
   bilan.Fin = bilan.DonnesFaites == total ? FinPhase::Terminee : FinPhase::Annulee;
   bilan.Secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
@@ -164,18 +180,20 @@ BilanResolution PhaseResolution(const std::vector<Tjeux>& donnes, int couleurEtu
   const BilanTravail travail = ResoutTranches(
       TranchesParCout(coutCumule, nbThreads), nbThreads, options, controle, [&](TListeSDM& solveur, int d) {
         TfutursPlis futur;
-        if (!solveur.SolveDonne(DonneDM(donnes[d], couleurEtudiee, entameur), futur)) return IssueDonne::NonFaite;
-        if (futur.Plis[0] < 0) return IssueDonne::Rejetee;
+        if (!solveur.SolveDonne(DonneDM(donnes[d], couleurEtudiee, entameur), futur)) return EtatDonne::NonFaite;
+        if (futur.Issue != IssueDonne::Resolue) return EtatDeLIssue(futur.Issue);
         // The result counts the tricks of the side on lead, the defenders.
         bilan.LeveesDeclarant[d] = static_cast<int8_t>(13 - futur.Plis[0]);
-        return IssueDonne::Resolue;
+        return EtatDonne::Resolue;
       });
 
   for (int d = 1; d <= n; ++d)
-    if (travail.Issues[d] == IssueDonne::Resolue) ++bilan.CompteLevees[bilan.LeveesDeclarant[d]];
+    if (travail.Etats[d] == EtatDonne::Resolue) ++bilan.CompteLevees[bilan.LeveesDeclarant[d]];
   bilan.Fin = travail.Fin;
   bilan.DonnesFaites = travail.DonnesFaites;
   bilan.NbRejetees = travail.NbRejetees;
+  bilan.NbInvalides = travail.NbInvalides;
+  bilan.NbHorsMemoire = travail.NbHorsMemoire;
   bilan.NbNoeuds = travail.NbNoeuds;
   bilan.Secondes = travail.Secondes;
   return bilan;

@@ -20,30 +20,38 @@ struct BilanResolution {
   std::array<int32_t, 14> CompteLevees{};  // deals per trick count of the declaring side
   std::vector<int8_t> LeveesDeclarant;     // [0..N]: the declaring side's tricks, -1 when rejected or not solved
   int DonnesFaites = 0;                    // deals solved (or rejected) before the phase ended
-  int NbRejetees = 0;                      // deals the solver could not solve (not counted above)
+  int NbRejetees = 0;                      // deals the solver could not solve (not counted above), of which
+  int NbInvalides = 0;                     //   not a valid deal
+  int NbHorsMemoire = 0;                   //   given up at the memory bound (or no memory for a solver)
   uint64_t NbNoeuds = 0;                   // search nodes over all threads
   double Secondes = 0;                     // duration of the phase (monotonic clock)
 };
 
 class TListeSDM;
+enum class IssueDonne : uint8_t;
 
-// How the work on one deal ended.
-enum class IssueDonne : uint8_t { NonFaite, Resolue, Rejetee };
+// Where the work on one deal stands: not done (or cancelled), solved, or
+// rejected as not a valid deal or at the memory bound.
+enum class EtatDonne : uint8_t { NonFaite, Resolue, Invalide, HorsMemoire };
+
+// The state of a deal the solver answered with `issue`.
+EtatDonne EtatDeLIssue(IssueDonne issue);
 
 struct BilanTravail {
   FinPhase Fin = FinPhase::Terminee;
-  std::vector<IssueDonne> Issues;  // [0..last deal of the slices]
-  int DonnesFaites = 0;            // deals solved or rejected
-  int NbRejetees = 0;
+  std::vector<EtatDonne> Etats;  // [0..last deal of the slices]
+  int DonnesFaites = 0;          // deals solved or rejected
+  int NbRejetees = 0;            // NbInvalides + NbHorsMemoire
+  int NbInvalides = 0, NbHorsMemoire = 0;
   uint64_t NbNoeuds = 0;
   double Secondes = 0;
   int NbThreads = 0;   // worker threads started (0: the calling thread worked alone)
   int NbSolveurs = 0;  // solvers built (one per worker that found work, and memory)
 };
 
-// Work on deal d with the worker's solver: its issue, or NonFaite when the
+// Work on deal d with the worker's solver: its state, NonFaite when the
 // search was cancelled.
-using TravailDonne = std::function<IssueDonne(TListeSDM& solveur, int d)>;
+using TravailDonne = std::function<EtatDonne(TListeSDM& solveur, int d)>;
 
 // Runs `travail` on every deal of `tranches` with up to `nbThreads` workers,
 // each taking the next slice not yet taken and building its own solver on

@@ -31,22 +31,19 @@ int HautGroupe(int x, uint32_t h, uint32_t debutPli) {
   // The unbroken block of `plein` from x up; its highest card of h.
   const int longueur = std::countr_one(plein >> x);
   const uint32_t bloc = ((uint32_t{1} << longueur) - 1) << x;
-  return 31 - std::countl_zero(h & bloc);
+  return PlusHaute(h & bloc);
 }
-
-int Haute(uint32_t m) { return m ? 31 - __builtin_clz(m) : -1; }
-int Basse(uint32_t m) { return m ? __builtin_ctz(m) : -1; }
 
 // Pushes the run tops of the cards of h between a and b (inclusive), lowest
 // first, skipping a top already pushed.
-int PousseGroupes(int a, int b, uint32_t h, uint32_t debutPli, int* cand, int n) {
+int PousseGroupes(int a, int b, uint32_t h, uint32_t debutPli, int* candidats, int n) {
   a = std::max(a, 0);
   if (a > b) return n;
   uint32_t reste = h & (((uint32_t{2} << b) - 1) & ~((uint32_t{1} << a) - 1));
   while (reste) {
     const int x = std::countr_zero(reste);
     const int y = HautGroupe(x, h, debutPli);
-    if (n == 0 || cand[n - 1] != y) cand[n++] = y;
+    if (n == 0 || candidats[n - 1] != y) candidats[n++] = y;
     reste &= ~((uint32_t{2} << y) - 1);
   }
   return n;
@@ -66,11 +63,12 @@ void TListeSDM::AnalyseCouleurNouvelle(int p, int s, int c, uint32_t m, size_t i
   TCompteCouleur r;
   const int w = m ? Detenteur(s, m) : 0;
   if (w != 0 && (w & 1) == (p & 1) && Mains[p][s] != 0) {
-    for (int x = 1; x <= 4; ++x) MainsDepartAnalyse[x] = Mains[x][s];
-    CouleurAnalyse = s;
-    MeneurAnalyse = p;
-    CarteFixee = -1;
-    r = ResoutCouleurDisposition(c);
+    TDemandeCouleur demande;
+    for (int x = 1; x <= 4; ++x) demande.Mains[x] = Mains[x][s];
+    demande.Couleur = s;
+    demande.Meneur = p;
+    demande.Plafond = c;
+    r = ResoutCouleurDisposition(demande);
   }
   TEntreeCouleur& e = TablesCouleur[i];
   e.LeveesCouleur = static_cast<uint8_t>(r.Levees);
@@ -81,32 +79,37 @@ void TListeSDM::AnalyseCouleurNouvelle(int p, int s, int c, uint32_t m, size_t i
 
 TListeSDM::TCompteCouleur TListeSDM::CompteCouleur(const std::array<uint32_t, 5>& mains, int p, int cap,
                                                    int carteFixee) {
-  MainsDepartAnalyse = mains;
-  CouleurAnalyse = 1;
-  MeneurAnalyse = p;
-  CarteFixee = carteFixee;
-  const TCompteCouleur r = ResoutCouleur(cap);
-  CarteFixee = -1;
-  return r;
+  TDemandeCouleur demande;
+  demande.Mains = mains;
+  demande.Meneur = p;
+  demande.Plafond = cap;
+  demande.CarteFixee = carteFixee;
+  return ResoutCouleur(demande);
 }
 
-// The search proper on MainsDepartAnalyse, CouleurAnalyse, MeneurAnalyse and
-// CarteFixee.  When CarteFixee is a card, the player before MeneurAnalyse has
-// led it: it is his only card to the first trick, which MeneurAnalyse's side
-// then plays second and fourth (played here first and third, the fixed card
-// last: the order changes nothing, every card being in view).
-TListeSDM::TCompteCouleur TListeSDM::ResoutCouleur(int c) {
-  const int M = MeneurAnalyse, P = Partenaire[M];
-  MainsAnalyse = MainsDepartAnalyse;
-  if (CarteFixee >= 0) MainsAnalyse[Precedent[M]] |= 1u << CarteFixee;
-  const uint32_t out = MainsAnalyse[1] | MainsAnalyse[2] | MainsAnalyse[3] | MainsAnalyse[4];
-  BorneAnalyse = std::min<int>(c, std::max(T_.NbCartes(MainsAnalyse[M]), T_.NbCartes(MainsAnalyse[P])));
+// The search proper.  When the request has a fixed card, the player before
+// its Meneur has led it: it is his only card to the first trick, which
+// Meneur's side then plays second and fourth (played here first and third,
+// the fixed card last: the order changes nothing, every card being in view).
+TListeSDM::TCompteCouleur TListeSDM::ResoutCouleur(const TDemandeCouleur& demande) {
+  const int M = demande.Meneur, P = Partenaire[M];
+  assert(M >= 1 && M <= 4 && demande.Plafond >= 0);
+  assert(demande.CarteFixee < 0 ||
+         (demande.CarteFixee <= 12 &&
+          !((demande.Mains[1] | demande.Mains[2] | demande.Mains[3] | demande.Mains[4]) & (1u << demande.CarteFixee))));
+  Analyse.Meneur = M;
+  Analyse.CarteFixee = demande.CarteFixee;
+  Analyse.Mains = demande.Mains;
+  if (demande.CarteFixee >= 0) Analyse.Mains[Precedent[M]] |= 1u << demande.CarteFixee;
+  const uint32_t restantes = Analyse.Mains[1] | Analyse.Mains[2] | Analyse.Mains[3] | Analyse.Mains[4];
+  Analyse.Borne =
+      std::min<int>(demande.Plafond, std::max(T_.NbCartes(Analyse.Mains[M]), T_.NbCartes(Analyse.Mains[P])));
   // From the most tricks down: the first target reached is the count (a
   // target reached is reached by every smaller one).
   TCompteCouleur r;
-  for (int cible = BorneAnalyse; cible >= 1; --cible) {
-    CibleAnalyse = cible;
-    const TIssueCouleur issue = ChercheCouleur(0, M, 0, 1, out);
+  for (int cible = Analyse.Borne; cible >= 1; --cible) {
+    Analyse.Cible = cible;
+    const TIssueCouleur issue = ChercheCouleur(0, M, 0, 1, restantes);
     if (!issue.Ok) continue;
     r.Levees = cible;
     r.Rang = issue.Rang;
@@ -116,115 +119,117 @@ TListeSDM::TCompteCouleur TListeSDM::ResoutCouleur(int c) {
   return r;
 }
 
-// The answer of ResoutCouleur(c) for the holdings in MainsDepartAnalyse of
-// suit CouleurAnalyse, looked up first among the layouts already solved.
-// Every comparison of the analysis is between cards still out (cards no
-// longer out only join runs), so the same owners of the cards out, in the
+// The answer of ResoutCouleur, looked up first among the layouts already
+// solved.  Every comparison of the analysis is between cards still out (cards
+// no longer out only join runs), so the same owners of the cards out, in the
 // same order, give the same answer whatever their ranks; the rank of the
 // answer is kept as its place among the cards out.
-TListeSDM::TCompteCouleur TListeSDM::ResoutCouleurDisposition(int c) {
-  uint32_t out = 0;
-  for (int x = 1; x <= 4; ++x) out |= MainsDepartAnalyse[x];
-  if (CarteFixee >= 0) out |= 1u << CarteFixee;
-  const int n = T_.NbCartes(out);
+TListeSDM::TCompteCouleur TListeSDM::ResoutCouleurDisposition(const TDemandeCouleur& demande) {
+  uint32_t restantes = 0;
+  for (int x = 1; x <= 4; ++x) restantes |= demande.Mains[x];
+  if (demande.CarteFixee >= 0) restantes |= 1u << demande.CarteFixee;
+  const int n = T_.NbCartes(restantes);
   // A cap above the longer holding of the side counts no more than that
   // holding: one answer serves every such cap.
-  const int M = MeneurAnalyse;
-  c = std::min<int>(c, std::max(T_.NbCartes(MainsDepartAnalyse[M]), T_.NbCartes(MainsDepartAnalyse[Partenaire[M]])));
+  const int M = demande.Meneur;
+  TDemandeCouleur d = demande;
+  d.Plafond = std::min<int>(demande.Plafond,
+                            std::max(T_.NbCartes(demande.Mains[M]), T_.NbCartes(demande.Mains[Partenaire[M]])));
+  const int c = d.Plafond;
   // Owners (player - 1, two bits per card, highest card lowest), turned so
   // that the counted player reads 0: every field plus 4 - (M - 1), modulo 4.
-  const uint32_t motif = Motif(CouleurAnalyse, out);
-  const uint32_t k = (5u - static_cast<uint32_t>(MeneurAnalyse)) & 3u;
+  const uint32_t motif = Motif(demande.Couleur, restantes);
+  const uint32_t k = (5u - static_cast<uint32_t>(M)) & 3u;
   constexpr uint32_t Hauts = 0xAAAAAAAAu;
   const uint32_t tour = k * 0x55555555u & ((1u << (2 * n)) - 1);  // n <= 13 cards
   const uint32_t relatif = ((motif & ~Hauts) + (tour & ~Hauts)) ^ ((motif ^ tour) & Hauts);
-  const uint64_t fixe = CarteFixee >= 0 ? T_.RangRelatif(CarteFixee, out) : 0;  // 1..13, 0 = none
+  const uint64_t fixe = demande.CarteFixee >= 0 ? T_.RangRelatif(demande.CarteFixee, restantes) : 0;  // 1..13, 0 = none
   const uint64_t cle = uint64_t{relatif} | uint64_t(n) << 26 | uint64_t(c) << 30 | fixe << 33 | uint64_t{1} << 37;
   constexpr uint64_t MasqueCle = (uint64_t{1} << 38) - 1;
   uint64_t& e = Dispositions[(cle * 0x9E3779B97F4A7C15ull) >> (64 - BitsDispositions)];
   TCompteCouleur r;
   if ((e & MasqueCle) == cle) {
     r.Levees = static_cast<int>(e >> 38 & 15);
-    r.Rang = T_.NiemeCarte(static_cast<int>(e >> 42 & 15), out);
+    r.Rang = T_.NiemeCarte(static_cast<int>(e >> 42 & 15), restantes);
     r.Fin = static_cast<int>(e >> 46 & 3);
     return r;
   }
-  r = ResoutCouleur(c);
-  const uint64_t place = r.Rang >= 13 ? 0 : T_.RangRelatif(r.Rang, out);
+  r = ResoutCouleur(d);
+  const uint64_t place = r.Rang >= 13 ? 0 : T_.RangRelatif(r.Rang, restantes);
   e = cle | uint64_t(r.Levees) << 38 | place << 42 | uint64_t(r.Fin) << 46;
   return r;
 }
 
-// Candidates of player `me` at `position` (0 = lead .. 3 = fourth hand) of
+// Candidates of player `joueur` at `position` (0 = lead .. 3 = fourth hand) of
 // the trick led by `meneur`; -1 alone means he shows out.
-int TListeSDM::CandidatsCouleur(int position, int me, int pli, uint32_t debutPli, int* cand) const {
-  const uint32_t h = MainsAnalyse[me];
-  const bool fixe = CarteFixee >= 0 && pli == 1;
+int TListeSDM::CandidatsCouleur(int position, int joueur, int pli, uint32_t debutPli, int* candidats) const {
+  const uint32_t h = Analyse.Mains[joueur];
+  const bool fixe = Analyse.CarteFixee >= 0 && pli == 1;
   int n = 0;
   switch (position) {
     case 0: {
       // The side leads only while it holds the highest card that can still
       // come to the trick.  With a card already led by the player before,
       // the side plays to that trick, and may have none of the suit.
-      const uint32_t contre = fixe ? MainsAnalyse[Suivant[me]] | (1u << CarteFixee)
-                                   : MainsAnalyse[Suivant[me]] | MainsAnalyse[Precedent[me]];
-      const int opp = Haute(contre);
-      if (opp > std::max(Haute(h), Haute(MainsAnalyse[Partenaire[me]]))) return 0;
+      const uint32_t contre = fixe ? Analyse.Mains[Suivant[joueur]] | (1u << Analyse.CarteFixee)
+                                   : Analyse.Mains[Suivant[joueur]] | Analyse.Mains[Precedent[joueur]];
+      const int adverse = PlusHaute(contre);
+      if (adverse > std::max(PlusHaute(h), PlusHaute(Analyse.Mains[Partenaire[joueur]]))) return 0;
       if (h == 0) {
         if (!fixe) return 0;
-        cand[n++] = -1;
-      } else if (opp < 0) {
-        cand[n++] = HautGroupe(Basse(h), h, debutPli);
-        if (Haute(h) != cand[0]) cand[n++] = Haute(h);
+        candidats[n++] = -1;
+      } else if (adverse < 0) {
+        candidats[n++] = HautGroupe(PlusBasse(h), h, debutPli);
+        if (PlusHaute(h) != candidats[0]) candidats[n++] = PlusHaute(h);
       } else if (T_.NbCartes(h) == 1) {
-        cand[n++] = Haute(h);
+        candidats[n++] = PlusHaute(h);
       } else {
-        const int a = Haute(MainsAnalyse[Partenaire[me]]) < opp ? opp + 1 : Basse(h);
-        n = PousseGroupes(a, Haute(h), h, debutPli, cand, 0);
+        const int a = PlusHaute(Analyse.Mains[Partenaire[joueur]]) < adverse ? adverse + 1 : PlusBasse(h);
+        n = PousseGroupes(a, PlusHaute(h), h, debutPli, candidats, 0);
       }
       return n;
     }
     case 1: {
       if (h == 0) {
-        cand[n++] = -1;
+        candidats[n++] = -1;
         return n;
       }
-      const int l = CartesAnalyse[0];
-      if (Haute(h) > l) {
-        n = PousseGroupes(l + 1, 12, h, debutPli, cand, 0);
-        n = PousseGroupes(0, l - 1, h, debutPli, cand, n);
+      const int l = Analyse.Cartes[0];
+      if (PlusHaute(h) > l) {
+        n = PousseGroupes(l + 1, 12, h, debutPli, candidats, 0);
+        n = PousseGroupes(0, l - 1, h, debutPli, candidats, n);
       } else {
-        n = PousseGroupes(0, 12, h, debutPli, cand, 0);
+        n = PousseGroupes(0, 12, h, debutPli, candidats, 0);
       }
       return n;
     }
     case 2: {
       if (h == 0) {
-        cand[n++] = -1;
+        candidats[n++] = -1;
         return n;
       }
-      const int opp =
-          fixe ? std::max(CarteFixee, CartesAnalyse[1]) : std::max(Haute(MainsAnalyse[Suivant[me]]), CartesAnalyse[1]);
+      const int adverse = fixe ? std::max(Analyse.CarteFixee, Analyse.Cartes[1])
+                               : std::max(PlusHaute(Analyse.Mains[Suivant[joueur]]), Analyse.Cartes[1]);
       // Third hand plays to win the trick when his partner's card would not.
-      const int a = opp > CartesAnalyse[0] ? opp + 1 : Basse(h);
-      n = PousseGroupes(a, 12, h, debutPli, cand, 0);
+      const int a = adverse > Analyse.Cartes[0] ? adverse + 1 : PlusBasse(h);
+      n = PousseGroupes(a, 12, h, debutPli, candidats, 0);
       return n;  // may be 0: he cannot win the trick and the run ends
     }
     default: {
       if (fixe) {
-        cand[n++] = CarteFixee;
+        candidats[n++] = Analyse.CarteFixee;
         return n;
       }
       if (h == 0) {
-        cand[n++] = -1;
+        candidats[n++] = -1;
         return n;
       }
-      const int o = std::max(CartesAnalyse[0], CartesAnalyse[2]);
-      if (Haute(h) > o && o > CartesAnalyse[1]) {
-        n = PousseGroupes(o + 1, 12, h, debutPli, cand, 0);
-        n = PousseGroupes(0, o - 1, h, debutPli, cand, n);
+      const int o = std::max(Analyse.Cartes[0], Analyse.Cartes[2]);
+      if (PlusHaute(h) > o && o > Analyse.Cartes[1]) {
+        n = PousseGroupes(o + 1, 12, h, debutPli, candidats, 0);
+        n = PousseGroupes(0, o - 1, h, debutPli, candidats, n);
       } else {
-        n = PousseGroupes(0, 12, h, debutPli, cand, 0);
+        n = PousseGroupes(0, 12, h, debutPli, candidats, 0);
       }
       return n;
     }
@@ -235,11 +240,10 @@ int TListeSDM::CandidatsCouleur(int position, int me, int pli, uint32_t debutPli
 // far; `debutPli` the cards out when the trick started.  Positions 0 and 2
 // are the counted side's choices, 1 and 3 the other side's.
 TListeSDM::TIssueCouleur TListeSDM::ChercheCouleur(int position, int meneur, int faits, int pli, uint32_t debutPli) {
-  ++NoeudsAnalyse;
-  int me = meneur;
-  for (int k = 0; k < position; ++k) me = Suivant[me];
-  int cand[9];
-  const int n = CandidatsCouleur(position, me, pli, debutPli, cand);
+  int joueur = meneur;
+  for (int k = 0; k < position; ++k) joueur = Suivant[joueur];
+  int candidats[9];
+  const int n = CandidatsCouleur(position, joueur, pli, debutPli, candidats);
   const bool camp = (position & 1) == 0;
   TIssueCouleur issue;
   if (n == 0) return issue;  // the side cannot go on (or cannot win this trick)
@@ -250,12 +254,12 @@ TListeSDM::TIssueCouleur TListeSDM::ChercheCouleur(int position, int meneur, int
   // ends are open.
   int r1 = -1, r2 = -1, r3 = -1, r0 = -1;
   for (int i = 0; i < n; ++i) {
-    const int carte = cand[i];
-    CartesAnalyse[position] = carte;
-    if (carte >= 0) MainsAnalyse[me] &= ~(1u << carte);
+    const int carte = candidats[i];
+    Analyse.Cartes[position] = carte;
+    if (carte >= 0) Analyse.Mains[joueur] &= ~(1u << carte);
     const TIssueCouleur f = position == 3 ? FinPliCouleur(meneur, faits, pli, debutPli)
                                           : ChercheCouleur(position + 1, meneur, faits, pli, debutPli);
-    if (carte >= 0) MainsAnalyse[me] |= 1u << carte;
+    if (carte >= 0) Analyse.Mains[joueur] |= 1u << carte;
     if (camp) {
       if (!f.Ok) continue;
       if (f.Fin == 0) r0 = std::max<int>(r0, f.Rang);
@@ -288,51 +292,55 @@ TListeSDM::TIssueCouleur TListeSDM::ChercheCouleur(int position, int meneur, int
   return issue;
 }
 
-// The four cards of trick `pli` are in CartesAnalyse.
+// The four cards of trick `pli` are in Analyse.Cartes.
 TListeSDM::TIssueCouleur TListeSDM::FinPliCouleur(int meneur, int faits, int pli, uint32_t debutPli) {
   int gagnant = 0, meilleure = -1, nb = 0;
   uint32_t joues = 0;
   for (int k = 0, x = meneur; k < 4; ++k, x = Suivant[x]) {
-    const int c = CartesAnalyse[k];
+    const int c = Analyse.Cartes[k];
     if (c < 0) continue;
     ++nb;
     joues |= 1u << c;
     if (c > meilleure) meilleure = c, gagnant = x;
   }
   TIssueCouleur issue;
-  if ((gagnant & 1) != (MeneurAnalyse & 1)) return issue;  // trick lost: the run ends
+  if ((gagnant & 1) != (Analyse.Meneur & 1)) return issue;  // trick lost: the run ends
   ++faits;
-  const int reste = BorneAnalyse - pli;
+  const int reste = Analyse.Borne - pli;
   int rang = 13;
   if (nb == 1)
     faits += reste;  // nobody else holds the suit: the winner cashes the rest
   else
     rang = meilleure;
-  const uint8_t bit = gagnant == MeneurAnalyse ? 1 : 2;
-  if (faits >= CibleAnalyse) {
+  const uint8_t bit = gagnant == Analyse.Meneur ? 1 : 2;
+  if (faits >= Analyse.Cible) {
     issue.Ok = true;
     issue.Fin = bit;
     issue.Rang = static_cast<int8_t>(rang);
     return issue;
   }
-  if (MainsAnalyse[gagnant] == 0 || faits + reste < CibleAnalyse) return issue;
-  const int8_t garde[4] = {static_cast<int8_t>(CartesAnalyse[0]), static_cast<int8_t>(CartesAnalyse[1]),
-                           static_cast<int8_t>(CartesAnalyse[2]), static_cast<int8_t>(CartesAnalyse[3])};
+  if (Analyse.Mains[gagnant] == 0 || faits + reste < Analyse.Cible) return issue;
+  const int8_t garde[4] = {static_cast<int8_t>(Analyse.Cartes[0]), static_cast<int8_t>(Analyse.Cartes[1]),
+                           static_cast<int8_t>(Analyse.Cartes[2]), static_cast<int8_t>(Analyse.Cartes[3])};
   issue = ChercheCouleur(0, gagnant, faits, pli + 1, debutPli & ~joues);
-  for (int k = 0; k < 4; ++k) CartesAnalyse[k] = garde[k];
+  for (int k = 0; k < 4; ++k) Analyse.Cartes[k] = garde[k];
   if (issue.Ok) issue.Rang = static_cast<int8_t>(std::min<int>(issue.Rang, rang));
   return issue;
 }
 
-// Suit d for the opponents of s, s having led CarteFixee: the count from the
-// memo, or worked out (N, on s's left, playing next) and remembered.
-TListeSDM::TCompteCouleur TListeSDM::CompteCouleurMenee(int s, int d, int cap) {
-  const uint32_t cle = CleMemo(Restantes[d][Pli], CarteFixee, d, s, cap);
+// Suit d for the opponents of s, s having led `carteFixee`: the count from
+// the memo, or worked out (G, on s's left, playing next) and remembered.
+TListeSDM::TCompteCouleur TListeSDM::CompteCouleurMenee(int s, int d, int cap, int carteFixee) {
+  assert(PositionPli == 1 && carteFixee >= 0 && carteFixee <= 12 && (Restantes[d][Pli] & (1u << carteFixee)) == 0);
+  const uint32_t cle = CleMemo(Restantes[d][Pli], carteFixee, d, s, cap);
   if (const TMemoCouleur* m = TrouveMemo(cle)) return {m->Levees, m->Rang, m->Fin};
-  for (int x = 1; x <= 4; ++x) MainsDepartAnalyse[x] = Mains[x][d];
-  CouleurAnalyse = d;
-  MeneurAnalyse = Suivant[s];
-  const TCompteCouleur c = ResoutCouleurDisposition(cap);
+  TDemandeCouleur demande;
+  for (int x = 1; x <= 4; ++x) demande.Mains[x] = Mains[x][d];
+  demande.Couleur = d;
+  demande.Meneur = Suivant[s];
+  demande.Plafond = cap;
+  demande.CarteFixee = carteFixee;
+  const TCompteCouleur c = ResoutCouleurDisposition(demande);
   if (TMemoCouleur* nouveau = InsereMemo(cle)) {
     nouveau->Levees = static_cast<uint8_t>(c.Levees);
     nouveau->Rang = static_cast<uint8_t>(c.Rang);

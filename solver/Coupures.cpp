@@ -6,22 +6,26 @@
 // become the node's winning ranks.  The counts themselves are in
 // LeveesSures.cpp (notrump) and CoupuresAtout.cpp (trump contracts).
 #include <algorithm>
+#include <array>
+#include <cassert>
 
 #include "solver/SolveurDM.h"
 
 namespace tirvalde {
 
-// Settles N when `q` sure tricks for `camp`'s side decide the target; the
-// ranks the count relied on are in RangsDecisifs.
-// `faitsEntameur` is what Entameur's side has won in the `joues` tricks
-// completed before the count starts.
-void TListeSDM::DecideCoupure(TNoeud* N, int camp, int q, int faitsEntameur, int joues) {
+// Settles N when `q` sure tricks for `camp`'s side decide the target;
+// `rangsDecisifs` are the ranks the count relied on.  `faitsEntameur` is what
+// Entameur's side has won in the `joues` tricks completed before the count
+// starts.
+void TListeSDM::DecideCoupure(TNoeud* N, int camp, int q, const std::array<int, 5>& rangsDecisifs, int faitsEntameur,
+                              int joues) {
+  assert(camp >= 1 && camp <= 4 && joues >= 0 && joues < NbPlis);
   q = std::min(q, NbPlis - joues);
   if (q <= 0 || q < Besoin(camp, faitsEntameur, joues)) return;
   N->Resultat = DuCampEntameur(camp) ? 1 : 0;
   N->Tranche = 1;
   for (int s = 1; s <= 4; ++s)
-    N->RangsGagnants[s] = static_cast<int8_t>(std::min<int>(N->RangsGagnants[s], RangsDecisifs[s]));
+    N->RangsGagnants[s] = static_cast<int8_t>(std::min<int>(N->RangsGagnants[s], rangsDecisifs[s]));
 }
 
 // At a trick start.

@@ -7,6 +7,8 @@
 // count is a lower bound on the tricks of the counted side; a position that
 // fits none of the sure patterns below is left to the search.
 #include <algorithm>
+#include <array>
+#include <cassert>
 
 #include "solver/SolveurDM.h"
 
@@ -14,70 +16,73 @@ namespace tirvalde {
 
 // Caps of the side suits for L's side after t rounds of trumps: an opponent
 // who may still hold a trump then follows in suit s only as long as his
-// holding lasts.  `c` bounds every cap.
-void TListeSDM::PrepareCouleursAtout(int L, int t, int c) {
-  const int T = Atout, N = Suivant[L], R = Precedent[L];
-  const int lN = T_.NbCartes(Mains[N][T]), lR = T_.NbCartes(Mains[R][T]);
+// holding lasts.  The trump suit keeps its cap.
+void TListeSDM::PlafondsAtout(int L, int t, std::array<int, 5>& plafonds) const {
+  const int T = Atout, G = Suivant[L], D = Precedent[L];
+  const int lG = T_.NbCartes(Mains[G][T]), lD = T_.NbCartes(Mains[D][T]);
   for (int s = 1; s <= 4; ++s) {
     if (s == T) continue;
-    const int a = lN - t < 1 ? 7 : T_.NbCartes(Mains[N][s]);
-    const int d = lR - t < 1 ? 7 : T_.NbCartes(Mains[R][s]);
-    PlafondCouleur[s] = std::clamp(std::min({a, d, c}), 0, 7);
+    const int a = lG - t < 1 ? 7 : T_.NbCartes(Mains[G][s]);
+    const int d = lD - t < 1 ? 7 : T_.NbCartes(Mains[D][s]);
+    plafonds[s] = std::clamp(std::min(a, d), 0, 7);
   }
-  PlafondCouleur[T] = 7;
 }
 
 // At a trick start: L's side draws its top trumps, cashes its side suits
 // while the opponents must follow, and makes its remaining trumps when the
 // opponents have none left.
 void TListeSDM::TestLeveesSuresAtout(TNoeud* Nd) {
-  const int T = Atout, L = Nd->MainSuivante, P = Partenaire[L], N = Suivant[L], R = Precedent[L];
-  const int left = NbPlis - Pli;
+  const int T = Atout, L = Nd->MainSuivante, P = Partenaire[L], G = Suivant[L], D = Precedent[L];
+  assert(T != 0);
+  const int restants = NbPlis - Pli;
   const int lL = T_.NbCartes(Mains[L][T]), lP = T_.NbCartes(Mains[P][T]);
-  const int lN = T_.NbCartes(Mains[N][T]), lR = T_.NbCartes(Mains[R][T]);
+  const int lG = T_.NbCartes(Mains[G][T]), lD = T_.NbCartes(Mains[D][T]);
   const int longue = std::max(lL, lP);
   const int besoin = Besoin(L, Nd->PlisFaits, Pli);
-  if (lN + lR == 0 && longue >= besoin) {
+  if (lG + lD == 0 && longue >= besoin) {
     // The opponents have no trump: every trick the long trump hand plays a
     // trump to is the side's.  The count rests on the lengths alone.
-    RangsDecisifs.fill(13);
-    DecideCoupure(Nd, L, longue, Nd->PlisFaits, Pli);
+    DecideCoupure(Nd, L, longue, AucunRang, Nd->PlisFaits, Pli);
     return;
   }
   int t = 0, rangAtout = 13;
-  MainDepart = 1;
+  TDemandeLevees demande;
+  demande.Camp = L;
+  demande.Depart = 1;
   if (lL > 0) {
     const TCompteCouleur a = AnalyseCouleur(L, T, 7);
     if (a.Levees > 0) {
       t = a.Levees;
       rangAtout = a.Rang;
-      MainDepart = a.Fin;  // 0: the run of trumps may end in either hand
+      demande.Depart = a.Fin;  // 0: the run of trumps may end in either hand
     }
   }
-  PrepareCouleursAtout(L, t, 7);
-  for (int s = 1; s <= 4; ++s) CouleurExclue[s] = s == T ? 1 : 0;
-  const int n = LeveesSures(L, besoin - t);
-  RangsDecisifs[T] = t > 0 ? rangAtout : 13;
+  PlafondsAtout(L, t, demande.Plafonds);
+  demande.Exclut(T);
+  demande.Besoin = besoin - t;
+  TLevees compte = LeveesSures(demande);
+  const int n = compte.Levees;
+  compte.RangsDecisifs[T] = t > 0 ? rangAtout : 13;
   int q = t + n;
   // Once the opponents have no trump left, the side's long trump hand makes
   // every trump it still holds, keeping them for the end: it then has only
-  // left - longue other cards to play to the side suits.
-  const int x = std::max(lN, lR) - t > 0 ? 0 : std::max(0, longue - t);
-  if (x > 0) q = std::max(q, t + std::min(n, std::max(0, left - longue)) + x);
+  // restants - longue other cards to play to the side suits.
+  const int x = std::max(lG, lD) - t > 0 ? 0 : std::max(0, longue - t);
+  if (x > 0) q = std::max(q, t + std::min(n, std::max(0, restants - longue)) + x);
   if (t == 0 && lL + lP > 0 && q < besoin) {
     // No trump to cash from the lead: the sure trump tricks of one hand of
     // the side come on top of the side suits.  That hand may have to spend
     // some of those trumps on tricks of the run when it has no other card:
     // the side still makes every trick but those the opponents' higher
     // trumps take.
-    AtoutsSursEnPlus(L, N, n, left, q, RangsDecisifs[T]);
+    AtoutsSursEnPlus(L, G, n, restants, q, compte.RangsDecisifs[T]);
   }
   if (q > 0) {
-    DecideCoupure(Nd, L, q, Nd->PlisFaits, Pli);
+    DecideCoupure(Nd, L, q, compte.RangsDecisifs, Nd->PlisFaits, Pli);
     if (Nd->Tranche) return;
   }
   // The defenders' sure trump tricks.
-  DecideAtoutsSurs(Nd, N, L, 0, Nd->PlisFaits, Pli);
+  DecideAtoutsSurs(Nd, G, L, 0, Nd->PlisFaits, Pli);
 }
 
 // Settles Nd when the sure trump tricks of the better hand of d's side,
@@ -88,21 +93,21 @@ void TListeSDM::DecideAtoutsSurs(TNoeud* Nd, int d, int L, uint32_t table, int f
   int rD = 13, rR = 13, dD = 0, dR = 0;
   const int kD = AtoutsSurs(d, L, P, table, rD, dD), kR = AtoutsSurs(R, L, P, table, rR, dR);
   if (kD + kR == 0) return;
-  RangsDecisifs.fill(13);
+  std::array<int, 5> rangs = AucunRang;
   // Of two equal counts, the one resting on fewer cards.
-  RangsDecisifs[Atout] = kD > kR ? rD : kR > kD ? rR : std::max(rD, rR);
-  DecideCoupure(Nd, d, std::max(kD, kR), faits, joues);
+  rangs[Atout] = kD > kR ? rD : kR > kD ? rR : std::max(rD, rR);
+  DecideCoupure(Nd, d, std::max(kD, kR), rangs, faits, joues);
 }
 
 // The sure trump tricks of the better hand of h's side on top of `base`
 // tricks of a count, against the trumps of L's side: each trump of L's side
-// above that hand's run may take one of the `left` tricks.  Raises q (and
+// above that hand's run may take one of the `restants` tricks.  Raises q (and
 // sets `rang` to the lowest trump relied on) when that beats it.
-void TListeSDM::AtoutsSursEnPlus(int h, int L, int base, int left, int& q, int& rang) const {
+void TListeSDM::AtoutsSursEnPlus(int h, int L, int base, int restants, int& q, int& rang) const {
   for (int x : {h, Partenaire[h]}) {
     int r = 13, dessus = 0;
     const int k = AtoutsSurs(x, L, Partenaire[L], 0, r, dessus);
-    const int total = std::min(base + k, left - dessus);
+    const int total = std::min(base + k, restants - dessus);
     if (k > 0 && total > q) q = total, rang = r;
   }
 }
@@ -118,58 +123,65 @@ void TListeSDM::AtoutsSursEnPlus(int h, int L, int base, int left, int& q, int& 
 // count), `dessus` the number of opponent trumps above W.
 int TListeSDM::AtoutsSurs(int x, int a, int b, uint32_t table, int& rang, int& dessus) const {
   const int T = Atout;
-  const uint32_t h = Mains[x][T], opp = Mains[a][T] | Mains[b][T] | table;
+  assert(T != 0 && (a & 1) != (x & 1) && (b & 1) != (x & 1));
+  const uint32_t h = Mains[x][T], adverses = Mains[a][T] | Mains[b][T] | table;
   rang = 13;
   dessus = 0;
   if (h == 0) return 0;
-  const int haut = T_.PlusHaute(h);
-  const uint32_t dessous = opp & ((1u << haut) - 1);
-  const uint32_t w = dessous ? h & ~((2u << T_.PlusHaute(dessous)) - 1) : h;
-  dessus = T_.NbCartes(opp) - T_.NbCartes(dessous);
+  const int haut = PlusHaute(h);
+  const uint32_t dessous = adverses & ((1u << haut) - 1);
+  const uint32_t w = dessous ? h & ~((2u << PlusHaute(dessous)) - 1) : h;
+  dessus = T_.NbCartes(adverses) - T_.NbCartes(dessous);
   const int k = T_.NbCartes(w) - dessus;
   if (k <= 0) return 0;
   // Against no trump at all, x makes every trump he holds: the count then
   // rests on the suit lengths alone, which the stored positions carry.
-  rang = opp == 0 ? 13 : T_.PlusBasse(w);
+  rang = adverses == 0 ? 13 : PlusBasse(w);
   return k;
 }
 
 // Right after a lead (C is the node of the card led): the sure tricks of the
-// side of the second hand N, the current trick included, by the cases of
+// side of the second hand G, the current trick included, by the cases of
 // the suit led, who holds its highest card and who can ruff (0: none).
-int TListeSDM::LeveesAdversesAtout(TNoeud* C) {
-  const int T = Atout, L = C->Joueur, P = Partenaire[L], N = Suivant[L], R = Precedent[L];
+TListeSDM::TLevees TListeSDM::LeveesAdversesAtout(TNoeud* C) {
+  const int T = Atout, L = C->Joueur, P = Partenaire[L], G = Suivant[L], D = Precedent[L];
+  assert(T != 0 && PositionPli == 1);
   const int X = C->CouleurCarte;
-  const int left = NbPlis - Pli + 1;
+  const int restants = NbPlis - Pli + 1;
   const uint32_t o = Restantes[X][Pli - 1] & ~Mains[L][X];  // the card led and the three others' cards
   const int w = Detenteur(X, o);
-  const bool defense = w == N || w == R;
+  const bool defense = w == G || w == D;
   auto coupe = [&](int x) { return Mains[x][X] == 0 && Mains[x][T] != 0; };
+  TLevees resultat;
   // When L's side wins this trick unless ruffed and no defender ruffs, only
   // the last case below is left; it counts what the trick start already
   // counted (the defenders' trumps against none), so with those counts on
   // there is nothing to add.
-  if (Options.AnalyseCouleur && !defense && (X == T || (!coupe(N) && !coupe(R)))) return 0;
+  if (Options.AnalyseCouleur && !defense && (X == T || (!coupe(G) && !coupe(D)))) return resultat;
   const int lL = T_.NbCartes(Mains[L][T]), lP = T_.NbCartes(Mains[P][T]);
-  const int lN = T_.NbCartes(Mains[N][T]), lR = T_.NbCartes(Mains[R][T]);
-  const int longue = std::max(lN, lR);
-  const int besoin = Besoin(N, C->Pere->PlisFaits, Pli - 1);
-  RangsDecisifs.fill(13);
+  const int lG = T_.NbCartes(Mains[G][T]), lD = T_.NbCartes(Mains[D][T]);
+  const int longue = std::max(lG, lD);
+  const int besoin = Besoin(G, C->Pere->PlisFaits, Pli - 1);
 
-  // The side suits other than X, cashed by N's side from the hand given by
-  // MainDepart after t rounds of trumps, while L and P must follow.  `eL`:
-  // the card led is a trump counted in those rounds; `eP`: P may throw a
-  // card of any side suit on this trick.
-  auto couleursLibres = [&](int t, int eL, int eP, int manque) {
+  // The side suits other than X, cashed by G's side from the hand `depart`
+  // after t rounds of trumps, while L and P must follow.  `eL`: the card led
+  // is a trump counted in those rounds; `eP`: P may throw a card of any side
+  // suit on this trick.
+  auto couleursLibres = [&](int t, int eL, int eP, int depart, int manque) {
+    TDemandeLevees demande;
+    demande.Camp = G;
+    demande.Besoin = manque;
+    demande.Depart = depart;
     for (int s = 1; s <= 4; ++s) {
-      CouleurExclue[s] = (s == X || s == T) ? 1 : 0;
-      PlafondCouleur[s] = 7;
-      if (CouleurExclue[s]) continue;
+      if (s == X || s == T) {
+        demande.Exclut(s);
+        continue;
+      }
       const int a = lL - t + eL < 1 ? 7 : T_.NbCartes(Mains[L][s]);
       const int d = lP - t < 1 ? 7 : std::max(0, T_.NbCartes(Mains[P][s]) - eP);
-      PlafondCouleur[s] = std::min(a, d);
+      demande.Plafonds[s] = std::min(a, d);
     }
-    return LeveesSures(N, manque);
+    return LeveesSures(demande);
   };
 
   int q = 0;
@@ -181,103 +193,103 @@ int TListeSDM::LeveesAdversesAtout(TNoeud* C) {
     if (X != T) {
       const int a = lL == 0 ? 7 : T_.NbCartes(Mains[L][X]) + 1;
       const int d = lP == 0 ? 7 : T_.NbCartes(Mains[P][X]);
-      cap = std::clamp(std::min({a, d, left - longue}), 0, 7);
+      cap = std::clamp(std::min({a, d, restants - longue}), 0, 7);
     }
-    CarteFixee = C->RangCarte;
-    const TCompteCouleur menee = CompteCouleurMenee(L, X, cap);
+    const TCompteCouleur menee = CompteCouleurMenee(L, X, cap, C->RangCarte);
     const int t0 = menee.Levees, r0 = menee.Rang, b0 = menee.Fin;
-    CarteFixee = -1;
-    if (t0 == 0) return 0;
+    if (t0 == 0) return resultat;
     if (t0 >= besoin) {
       // The suit led alone is enough.
-      RangsDecisifs[X] = r0;
-      return std::min(t0, left);
+      resultat.RangsDecisifs[X] = r0;
+      resultat.Levees = std::min(t0, restants);
+      return resultat;
     }
-    int t = 0, eL = 0, rangAtout = 13;
-    MainDepart = b0;
+    int t = 0, eL = 0, rangAtout = 13, depart = b0;
     if (X == T) {
       t = t0, eL = 1;
     } else {
       // Then trumps, from the hand the suit led ends in.
-      TCompteCouleur best;
+      TCompteCouleur meilleur;
       int depuis = 0;
-      for (int h : {N, R}) {
-        const int bit = h == N ? 1 : 2;
+      for (int h : {G, D}) {
+        const int bit = h == G ? 1 : 2;
         if (!(b0 & bit) || Mains[h][T] == 0) continue;
         const TCompteCouleur a = AnalyseCouleur(h, T, 7);
-        if (a.Levees > best.Levees) best = a, depuis = h;
+        if (a.Levees > meilleur.Levees) meilleur = a, depuis = h;
       }
-      if (best.Levees > 0) {
-        t = best.Levees;
-        rangAtout = best.Rang;
-        MainDepart = depuis == N ? best.Fin : ((best.Fin & 1) << 1) | ((best.Fin & 2) >> 1);
+      if (meilleur.Levees > 0) {
+        t = meilleur.Levees;
+        rangAtout = meilleur.Rang;
+        depart = depuis == G ? meilleur.Fin : ((meilleur.Fin & 1) << 1) | ((meilleur.Fin & 2) >> 1);
       }
     }
     const int avant = X == T ? t0 : t0 + t;  // tricks before the side suits
-    const int n = couleursLibres(t, eL, 0, besoin - avant);
+    resultat = couleursLibres(t, eL, 0, depart, besoin - avant);
+    const int n = resultat.Levees;
     q = avant + n;
     // Once L and P have no trump left, the defenders' long trump hand makes
-    // every trump it still holds, keeping them: it has left - longue other
-    // cards for the other tricks.
+    // every trump it still holds, keeping them: it has restants - longue
+    // other cards for the other tricks.
     const int x = lL - t + eL <= 0 && lP - t <= 0 ? std::max(0, longue - t) : 0;
     if (x > 0) {
-      const int libres = left - longue - (X == T ? 0 : t0);
+      const int libres = restants - longue - (X == T ? 0 : t0);
       q = std::max(q, avant + std::min(n, std::max(0, libres)) + x);
     }
     if (X != T && t == 0 && q < besoin) {
       // No trump to cash: a defender's sure trump tricks on top.
-      AtoutsSursEnPlus(N, L, t0 + n, left, q, rangAtout);
+      AtoutsSursEnPlus(G, L, t0 + n, restants, q, rangAtout);
     }
-    RangsDecisifs[X] = std::min(RangsDecisifs[X], r0);
-    if (X != T) RangsDecisifs[T] = std::min(RangsDecisifs[T], rangAtout);
-  } else if (X != T && (coupe(N) || coupe(R))) {
-    // A defender void in the suit led wins the trick by ruffing: N with a
-    // trump above all of P's when P can ruff after him, or R, last to play,
+    resultat.RangsDecisifs[X] = std::min(resultat.RangsDecisifs[X], r0);
+    if (X != T) resultat.RangsDecisifs[T] = std::min(resultat.RangsDecisifs[T], rangAtout);
+  } else if (X != T && (coupe(G) || coupe(D))) {
+    // A defender void in the suit led wins the trick by ruffing: G with a
+    // trump above all of P's when P can ruff after him, or D, last to play,
     // above P's.  P may then throw a side card instead.
     const bool pCoupe = coupe(P);
-    const int hautP = T_.PlusHaute(Mains[P][T]);
+    const int hautP = PlusHaute(Mains[P][T]);
     int rangAtout = 13, depart = 0;
-    for (int h : {N, R}) {
+    for (int h : {G, D}) {
       if (!coupe(h)) continue;
       if (!pCoupe) {
-        depart = h == N ? 1 : 2;
+        depart = h == G ? 1 : 2;
         break;
       }
       const uint32_t dessus = Mains[h][T] & ~((2u << hautP) - 1);
       if (dessus) {
-        depart = h == N ? 1 : 2;
-        rangAtout = T_.PlusBasse(dessus);
+        depart = h == G ? 1 : 2;
+        rangAtout = PlusBasse(dessus);
         break;
       }
     }
-    if (depart == 0) return 0;
-    if (depart == 1 && lL == 0 && lP == 0 && left <= lR && left <= lN) {
-      q = left;  // N and R hold nothing but trumps, L and P none
+    if (depart == 0) return resultat;
+    if (depart == 1 && lL == 0 && lP == 0 && restants <= lD && restants <= lG) {
+      q = restants;  // G and D hold nothing but trumps, L and P none
     } else {
-      MainDepart = depart;
-      const int n = couleursLibres(0, 0, pCoupe ? 1 : 0, besoin - 1);
+      resultat = couleursLibres(0, 0, pCoupe ? 1 : 0, depart, besoin - 1);
+      const int n = resultat.Levees;
       q = 1 + n;
       // And a defender's sure trump tricks, the ruffing trump set aside.
-      const int ruffeur = depart == 1 ? N : R;
-      const int carte = rangAtout < 13 ? rangAtout : T_.PlusBasse(Mains[ruffeur][T]);
+      const int ruffeur = depart == 1 ? G : D;
+      const int carte = rangAtout < 13 ? rangAtout : PlusBasse(Mains[ruffeur][T]);
       Mains[ruffeur][T] &= ~(1u << carte);
       int rangK = 13;
-      if (q < besoin) AtoutsSursEnPlus(N, L, 1 + n, left, q, rangK);
+      if (q < besoin) AtoutsSursEnPlus(G, L, 1 + n, restants, q, rangK);
       Mains[ruffeur][T] |= 1u << carte;
-      RangsDecisifs[T] = std::min({RangsDecisifs[T], rangAtout, rangK});
+      resultat.RangsDecisifs[T] = std::min({resultat.RangsDecisifs[T], rangAtout, rangK});
     }
-  } else if (X != T && !defense && !coupe(N) && !coupe(R) && lL == 0 && lP == 0) {
+  } else if (X != T && !defense && !coupe(G) && !coupe(D) && lL == 0 && lP == 0) {
     // L's side wins this trick, but holds no trump: every trump of the
     // defenders' long trump hand is a trick later.
     q = longue;
   }
-  return std::min(q, left);
+  resultat.Levees = std::min(q, restants);
+  return resultat;
 }
 
 void TListeSDM::TestLeveesAdversesAtout(TNoeud* C) {
-  const int L = C->Joueur, N = Suivant[L];
-  if (const int q = LeveesAdversesAtout(C); q > 0) {
-    DecideCoupure(C, N, q, C->Pere->PlisFaits, Pli - 1);
+  const int L = C->Joueur, G = Suivant[L];
+  if (const TLevees q = LeveesAdversesAtout(C); q.Levees > 0) {
+    DecideCoupure(C, G, q.Levees, q.RangsDecisifs, C->Pere->PlisFaits, Pli - 1);
     return;
   }
   // Otherwise the defenders' sure trump tricks, a trump led counting as one
@@ -288,7 +300,7 @@ void TListeSDM::TestLeveesAdversesAtout(TNoeud* C) {
   // a trick start are switched off.
   if (Options.AnalyseCouleur) return;
   const uint32_t table = C->CouleurCarte == Atout ? 1u << C->RangCarte : 0;
-  DecideAtoutsSurs(C, N, L, table, C->Pere->PlisFaits, Pli - 1);
+  DecideAtoutsSurs(C, G, L, table, C->Pere->PlisFaits, Pli - 1);
 }
 
 }  // namespace tirvalde

@@ -10,103 +10,109 @@
 // counts are always cut to the tricks left to play, so a hand never has to
 // throw a card it still needs: it holds as many cards as tricks remain.
 #include <algorithm>
+#include <array>
+#include <cassert>
 
 #include "solver/SolveurDM.h"
 
 namespace tirvalde {
 
 namespace {
+
 constexpr int PartDuCamp(int fin) { return ((fin & 1) << 1) | ((fin & 2) >> 1); }  // ends seen from partner
-}  // namespace
 
-// Sum over the suits of the lowest rank an order of the suits rests on (13
-// for a suit not cashed): the higher, the more positions the count fits.
-int TListeSDM::GeneraliteMotif(uint32_t motif) const {
-  int g = 0;
-  for (int s = 1; s <= 4; ++s) {
+// One sure-trick count in progress: per suit, the single-suit run of the
+// counted player (Levees, Rang, Fin) and of his partner (...Part), none for a
+// suit left out; the tricks that are enough, and how general the best order
+// reaching them is.
+struct TChaineCouleurs {
+  std::array<int, 5> Levees{}, LeveesPart{}, Rang{}, RangPart{}, Fin{}, FinPart{};
+  int Besoin = 0;
+  int GeneraliteMeilleure = -1;
+
+  // Lowest rank an order of the suits rests on in suit s (13 when the order
+  // does not cash it); `motif` holds two bits per suit: cashed from the
+  // counted player (1), from his partner (2).
+  int RangDuMotif(uint32_t motif, int s) const {
     const uint32_t b = motif >> (2 * (s - 1)) & 3;
     int r = 13;
-    if (b & 1) r = std::min(r, RangSuite[s]);
-    if (b & 2) r = std::min(r, RangSuitePart[s]);
-    g += r;
+    if (b & 1) r = std::min(r, Rang[s]);
+    if (b & 2) r = std::min(r, RangPart[s]);
+    return r;
   }
-  return g;
-}
-
-void TListeSDM::RangsDuMotif(uint32_t motif) {
-  for (int s = 1; s <= 4; ++s) {
-    const uint32_t b = motif >> (2 * (s - 1)) & 3;
-    int r = 13;
-    if (b & 1) r = std::min(r, RangSuite[s]);
-    if (b & 2) r = std::min(r, RangSuitePart[s]);
-    RangsDecisifs[s] = std::min(RangsDecisifs[s], r);
+  // Sum over the suits of those ranks: the higher, the more positions the
+  // count fits.
+  int Generalite(uint32_t motif) const {
+    int g = 0;
+    for (int s = 1; s <= 4; ++s) g += RangDuMotif(motif, s);
+    return g;
   }
-}
+  void RangsDuMotif(uint32_t motif, std::array<int, 5>& rangs) const {
+    for (int s = 1; s <= 4; ++s) rangs[s] = std::min(rangs[s], RangDuMotif(motif, s));
+  }
 
-// Depth-first over the orders of the suits still free.  `mains`: which hands
-// of the side may lead now (bit 1 the counted player, bit 2 his partner).
-void TListeSDM::ChercheSuite(int mains, int chemin, uint32_t motif, int& meilleur, uint32_t& motifMeilleur) {
-  if (chemin >= BesoinSuite) {
-    // Enough: the side may stop cashing here.  Of the orders that reach the
-    // tricks needed, keep the one resting on the fewest cards.
-    const int g = GeneraliteMotif(motif);
-    if (meilleur < BesoinSuite || g > GeneraliteMeilleure) {
+  // Depth-first over the orders of the suits not yet cashed (`cashees`: bit
+  // s).  `mains`: which hands of the side may lead now (bit 1 the counted
+  // player, bit 2 his partner).
+  void Cherche(int mains, uint32_t cashees, int chemin, uint32_t motif, int& meilleur, uint32_t& motifMeilleur) {
+    if (chemin >= Besoin) {
+      // Enough: the side may stop cashing here.  Of the orders that reach the
+      // tricks needed, keep the one resting on the fewest cards.
+      const int g = Generalite(motif);
+      if (meilleur < Besoin || g > GeneraliteMeilleure) {
+        meilleur = chemin;
+        motifMeilleur = motif;
+        GeneraliteMeilleure = g;
+      }
+      return;
+    }
+    bool fils = false;
+    for (int s = 1; s <= 4; ++s) {
+      if (cashees & (1u << s)) continue;
+      if ((mains & 2) && LeveesPart[s] != 0) {
+        fils = true;
+        Cherche(PartDuCamp(FinPart[s]), cashees | 1u << s, chemin + LeveesPart[s], motif | 2u << (2 * (s - 1)),
+                meilleur, motifMeilleur);
+      }
+      if ((mains & 1) && Levees[s] != 0) {
+        fils = true;
+        Cherche(Fin[s], cashees | 1u << s, chemin + Levees[s], motif | 1u << (2 * (s - 1)), meilleur, motifMeilleur);
+      }
+    }
+    if (!fils && chemin > meilleur) {
       meilleur = chemin;
       motifMeilleur = motif;
-      GeneraliteMeilleure = g;
-    }
-    return;
-  }
-  bool fils = false;
-  for (int s = 1; s <= 4; ++s) {
-    if (CouleurExclue[s]) continue;
-    if ((mains & 2) && LeveesSuitePart[s] != 0) {
-      fils = true;
-      CouleurExclue[s] = 1;
-      ChercheSuite(PartDuCamp(FinSuitePart[s]), chemin + LeveesSuitePart[s], motif | 2u << (2 * (s - 1)), meilleur,
-                   motifMeilleur);
-      CouleurExclue[s] = 0;
-    }
-    if ((mains & 1) && LeveesSuite[s] != 0) {
-      fils = true;
-      CouleurExclue[s] = 1;
-      ChercheSuite(FinSuite[s], chemin + LeveesSuite[s], motif | 1u << (2 * (s - 1)), meilleur, motifMeilleur);
-      CouleurExclue[s] = 0;
     }
   }
-  if (!fils && chemin > meilleur) {
-    meilleur = chemin;
-    motifMeilleur = motif;
-  }
-}
+};
 
-// Tricks e's side takes at once in the suits not excluded, with the hand on
-// lead given by MainDepart (1 = e, 2 = his partner, 3 = the side's choice,
-// 0 = not known: the smaller of the counts from either hand).  `besoin`:
-// the tricks that settle the caller's node; an order stops once it has them.
-int TListeSDM::LeveesSures(int e, int besoin) {
-  BesoinSuite = besoin;
-  if (BesoinSuite <= 0) {
-    RangsDecisifs.fill(13);
-    return 0;
-  }
+}  // namespace
+
+// Tricks the side of demande.Camp takes at once in the suits not left out,
+// from the hand demande.Depart on lead.
+TListeSDM::TLevees TListeSDM::LeveesSures(const TDemandeLevees& demande) {
+  const int e = demande.Camp;
+  assert(e >= 1 && e <= 4);
+  assert(demande.Depart >= 0 && demande.Depart <= 3);
+  TLevees resultat;
+  if (demande.Besoin <= 0) return resultat;
+  TChaineCouleurs ch;
+  ch.Besoin = demande.Besoin;
   const int P = Partenaire[e];
   bool egales = true;
   int n = 0, k = 0, somme = 0;
   for (int s = 1; s <= 4; ++s) {
-    RangsDecisifs[s] = 13;
     // A suit left out, or without its highest card in the side: no trick.
-    const uint32_t out = Restantes[s][Pli];
-    const int w = CouleurExclue[s] || out == 0 ? 0 : Detenteur(s, out);
+    const uint32_t restantes = Restantes[s][Pli];
+    const int w = demande.Exclue(s) || restantes == 0 ? 0 : Detenteur(s, restantes);
     if (w == 0 || (w & 1) != (e & 1)) {
-      LeveesSuite[s] = LeveesSuitePart[s] = FinSuite[s] = FinSuitePart[s] = 0;
-      RangSuite[s] = RangSuitePart[s] = 13;
+      ch.Rang[s] = ch.RangPart[s] = 13;
       continue;
     }
-    const TCompteCouleur a = AnalyseCouleur(e, s, PlafondCouleur[s]);
-    const TCompteCouleur b = AnalyseCouleur(P, s, PlafondCouleur[s]);
-    LeveesSuite[s] = a.Levees, RangSuite[s] = a.Rang, FinSuite[s] = a.Fin;
-    LeveesSuitePart[s] = b.Levees, RangSuitePart[s] = b.Rang, FinSuitePart[s] = b.Fin;
+    const TCompteCouleur a = AnalyseCouleur(e, s, demande.Plafonds[s]);
+    const TCompteCouleur b = AnalyseCouleur(P, s, demande.Plafonds[s]);
+    ch.Levees[s] = a.Levees, ch.Rang[s] = a.Rang, ch.Fin[s] = a.Fin;
+    ch.LeveesPart[s] = b.Levees, ch.RangPart[s] = b.Rang, ch.FinPart[s] = b.Fin;
     if (a.Levees != b.Levees) egales = false;
     if (a.Levees != 0) {
       ++n;
@@ -114,63 +120,71 @@ int TListeSDM::LeveesSures(int e, int besoin) {
       if (a.Fin & 1) ++k;
     }
   }
-  int depart = MainDepart > 3 ? MainDepart - 3 : MainDepart;
-  if (egales && n == 0) return 0;
-  if (egales && depart == 1 && k + 1 >= n && BesoinSuite <= somme) {
+  const int depart = demande.Depart;
+  if (egales && n == 0) return resultat;
+  if (egales && depart == 1 && k + 1 >= n && ch.Besoin <= somme) {
     // Fewer suits may be enough.
     int r = 0;
     uint32_t m = 0;
-    ChercheSuite(1, 0, 0, r, m);
-    if (r >= BesoinSuite) {
-      RangsDuMotif(m);
-      return r;
+    ch.Cherche(1, 0, 0, 0, r, m);
+    if (r >= ch.Besoin) {
+      ch.RangsDuMotif(m, resultat.RangsDecisifs);
+      resultat.Levees = r;
+      return resultat;
     }
   }
   if (egales && depart == 1 && k + 1 >= n) {
     // e cashes first the suits that end in his own hand, the other last.
     uint32_t motif = 0;
     for (int s = 1; s <= 4; ++s)
-      if (LeveesSuite[s] != 0) motif |= 1u << (2 * (s - 1));
-    RangsDuMotif(motif);
-    return somme;
+      if (ch.Levees[s] != 0) motif |= 1u << (2 * (s - 1));
+    ch.RangsDuMotif(motif, resultat.RangsDecisifs);
+    resultat.Levees = somme;
+    return resultat;
   }
   if (depart == 0) {
     int r1 = 0, r2 = 0;
     uint32_t m1 = 0, m2 = 0;
-    ChercheSuite(1, 0, 0, r1, m1);
-    ChercheSuite(2, 0, 0, r2, m2);
-    MainDepart = 2;
+    ch.Cherche(1, 0, 0, 0, r1, m1);
+    ch.Cherche(2, 0, 0, 0, r2, m2);
     // Either hand may turn out to hold the lead: both lines count.
-    RangsDuMotif(m1);
-    RangsDuMotif(m2);
-    return std::min(r1, r2);
+    ch.RangsDuMotif(m1, resultat.RangsDecisifs);
+    ch.RangsDuMotif(m2, resultat.RangsDecisifs);
+    resultat.Levees = std::min(r1, r2);
+    return resultat;
   }
   int r = 0;
   uint32_t m = 0;
-  ChercheSuite(depart, 0, 0, r, m);
-  RangsDuMotif(m);
-  return r;
+  ch.Cherche(depart, 0, 0, 0, r, m);
+  ch.RangsDuMotif(m, resultat.RangsDecisifs);
+  resultat.Levees = r;
+  return resultat;
 }
 
-// Tricks the opponents of s take at once after s has led a card of suit d
-// (CarteFixee): the suit led first, with the card on the table, then their
-// other suits.  0 when they cannot be sure of this very trick.
-int TListeSDM::LeveesAdverses(int s, int d, int besoin) {
-  const int N = Suivant[s];
-  const TCompteCouleur c = CompteCouleurMenee(s, d, PlafondCouleur[d]);
-  const int t = c.Levees, r = c.Rang;
-  MainDepart = c.Fin;
-  if (t == 0) return 0;
-  if (t >= besoin) {
+// Tricks the opponents of s take at once after s has led `carteFixee` of suit
+// d: the suit led first, with the card on the table, then their other suits.
+// 0 when they cannot be sure of this very trick.
+TListeSDM::TLevees TListeSDM::LeveesAdverses(int s, int d, int carteFixee, int besoin) {
+  assert(Atout == 0 && carteFixee >= 0 && carteFixee <= 12);
+  const int G = Suivant[s];
+  const TCompteCouleur c = CompteCouleurMenee(s, d, 7, carteFixee);
+  TLevees resultat;
+  if (c.Levees == 0) return resultat;
+  if (c.Levees >= besoin) {
     // The suit led alone is enough.
-    RangsDecisifs.fill(13);
-    RangsDecisifs[d] = r;
-    return t;
+    resultat.Levees = c.Levees;
+    resultat.RangsDecisifs[d] = c.Rang;
+    return resultat;
   }
-  for (int x = 1; x <= 4; ++x) CouleurExclue[x] = x == d ? 1 : 0;
-  const int v = t + LeveesSures(N, besoin - t);
-  RangsDecisifs[d] = std::min(RangsDecisifs[d], r);
-  return v;
+  TDemandeLevees demande;
+  demande.Camp = G;
+  demande.Besoin = besoin - c.Levees;
+  demande.Depart = c.Fin;
+  demande.Exclut(d);
+  resultat = LeveesSures(demande);
+  resultat.Levees += c.Levees;
+  resultat.RangsDecisifs[d] = std::min(resultat.RangsDecisifs[d], c.Rang);
+  return resultat;
 }
 
 // Notrump, right after a lead (C is the node of the card led): when the
@@ -178,35 +192,36 @@ int TListeSDM::LeveesAdverses(int s, int d, int besoin) {
 // count the opponents' sure tricks.
 void TListeSDM::TestLeveesAdverses(TNoeud* C) {
   const int s = C->Joueur, d = C->CouleurCarte;
-  const int N = Suivant[s], R = Precedent[s];
+  const int G = Suivant[s], D = Precedent[s];
   const uint32_t m = Restantes[d][Pli - 1] & ~Mains[s][d];  // the card led and the three others' cards
   const int X = Detenteur(d, m);
-  if (X != N && X != R) return;
-  CarteFixee = C->RangCarte;
-  PlafondCouleur.fill(7);
-  const int v = LeveesAdverses(s, d, Besoin(N, C->Pere->PlisFaits, Pli - 1));
-  CarteFixee = -1;
-  if (v == 0) return;
-  DecideCoupure(C, N, v, C->Pere->PlisFaits, Pli - 1);
+  if (X != G && X != D) return;
+  const TLevees v = LeveesAdverses(s, d, C->RangCarte, Besoin(G, C->Pere->PlisFaits, Pli - 1));
+  if (v.Levees == 0) return;
+  DecideCoupure(C, G, v.Levees, v.RangsDecisifs, C->Pere->PlisFaits, Pli - 1);
 }
 
 // Notrump, at a trick start: the sure tricks of the side on lead in the
 // suits whose highest card it holds.
 void TListeSDM::TestLeveesSuresSansAtout(TNoeud* N) {
   const int L = N->MainSuivante, P = Partenaire[L];
+  TDemandeLevees demande;
   bool une = false;
   for (int s = 1; s <= 4; ++s) {
-    const uint32_t out = Restantes[s][Pli];
-    const int w = out ? Detenteur(s, out) : 0;
-    CouleurExclue[s] = (w == L || w == P) ? 0 : 1;
-    if (!CouleurExclue[s]) une = true;
+    const uint32_t restantes = Restantes[s][Pli];
+    const int w = restantes ? Detenteur(s, restantes) : 0;
+    if (w == L || w == P)
+      une = true;
+    else
+      demande.Exclut(s);
   }
   if (!une) return;
-  PlafondCouleur.fill(7);
-  MainDepart = 1;
-  const int q = LeveesSures(L, Besoin(L, N->PlisFaits, Pli));
-  if (q == 0) return;
-  DecideCoupure(N, L, q, N->PlisFaits, Pli);
+  demande.Camp = L;
+  demande.Besoin = Besoin(L, N->PlisFaits, Pli);
+  demande.Depart = 1;
+  const TLevees q = LeveesSures(demande);
+  if (q.Levees == 0) return;
+  DecideCoupure(N, L, q.Levees, q.RangsDecisifs, N->PlisFaits, Pli);
 }
 
 }  // namespace tirvalde

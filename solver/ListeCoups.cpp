@@ -22,11 +22,11 @@ inline int TListeSDM::AjouteSuites(TCoup* coups, int n, int s, uint32_t h, uint3
   // fourth-highest card out (ordering only).
   const int quatrieme = Entame ? T_.NiemeCarte(4, reference) : 13;
   for (uint32_t reste = h; reste;) {
-    const int c = 31 - std::countl_zero(reste);
+    const int c = PlusHaute(reste);
     // The run of c: the cards of h below it down to the highest card of
     // another hand under c.
     const uint32_t dessous = autres & ((1u << c) - 1);
-    const uint32_t plancher = dessous ? uint32_t{2} << (31 - std::countl_zero(dessous)) : 1;
+    const uint32_t plancher = dessous ? uint32_t{2} << PlusHaute(dessous) : 1;
     const uint32_t suite = reste & ~(plancher - 1);
     reste &= plancher - 1;
     TCoup& m = coups[n++];
@@ -38,7 +38,7 @@ inline int TListeSDM::AjouteSuites(TCoup* coups, int n, int s, uint32_t h, uint3
     m.EntreeTT = nullptr;
     if constexpr (Entame) {
       const uint32_t autresCartes = suite & ~(1u << c);
-      if (autresCartes && 31 - std::countl_zero(autresCartes) > quatrieme) m.Sequence = 1;
+      if (autresCartes && PlusHaute(autresCartes) > quatrieme) m.Sequence = 1;
     }
   }
   return n;

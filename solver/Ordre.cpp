@@ -52,7 +52,7 @@ void TListeSDM::OrdonneCoups(TNoeud* N, int n) {
     TraitsEntame e;
     if (Atout != 0) TraitsAtoutEntame(e);
     for (int i = 0; i < n; ++i) {
-      if (coups[i].Couleur != e.d) TraitsCouleurEntame(coups[i].Couleur, e);
+      if (coups[i].Couleur != e.Couleur) TraitsCouleurEntame(coups[i].Couleur, e);
       coups[i].Poids += Atout == 0 ? PoidsEntameSansAtout(coups[i], e) : PoidsEntameAtout(coups[i], e);
     }
   } else {
@@ -122,9 +122,10 @@ int TListeSDM::ResultatTTCoup(TCoup& m) {
   const int faits = T_.NbCartes(plis & T_.MasquePlis(Pli));
   if (faits >= Cible || faits + (NbPlis - Pli) < Cible) return faits >= Cible ? 1 : 0;
   const uint64_t cle = Cle - (uint64_t{1} << (4 * ((Joueur - 1) * 4 + (d - 1))));
-  Restantes[d][Pli] ^= 1u << c;
-  const TBornesTT* B = TrouveBornes(gagnant, faits, cle, Restantes, Pli);
-  Restantes[d][Pli] ^= 1u << c;
+  // The position after m: its card no longer out.
+  const TBornesTT* B = Table.Trouve({cle, gagnant, Pli}, faits, Cible, [&](int s) {
+    return Motif(s, s == d ? Restantes[s][Pli] ^ (1u << c) : Restantes[s][Pli]);
+  });
   m.EntreeTT = B;
   if (!B) return -1;
   return B->Min + faits >= Cible ? 1 : 0;

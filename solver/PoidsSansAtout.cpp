@@ -5,6 +5,7 @@
 // wins as cheaply as possible.  Discards from long suits, keeping winners.
 #include <algorithm>
 
+#include "solver/RangsCartes.h"
 #include "solver/SolveurDM.h"
 
 namespace tirvalde {
@@ -17,10 +18,6 @@ int Deuxieme(const TablesSolveur& T, uint32_t h) {
   return r == 13 ? -1 : r;
 }
 
-bool Tient(uint32_t h, int k) { return k < 13 && (h & (1u << k)); }
-
-uint32_t Bit(int r) { return r >= 0 && r < 13 ? 1u << r : 0; }
-
 // Number of cards of h ranking at or above k.
 int AuDessus(const TablesSolveur& T, uint32_t h, int k) {
   return k < 0 ? T.NbCartes(h) : T.NbCartes(h & T.MasqueHaut(k));
@@ -31,161 +28,188 @@ int AuDessus(const TablesSolveur& T, uint32_t h, int k) {
 // A lead of c in d judged bad: it gives the opponents a trick they would not
 // take otherwise.
 bool TListeSDM::EntameDangereuse(int c, const TraitsEntame& e) const {
-  const uint32_t R = e.R, M = e.M, Pm = e.Pm, Gm = e.Gm, Dm = e.Dm;
-  const int nP = e.nP, nG = e.nG, nD = e.nD;
-  const int k1 = e.k1;
-  if (Tient(M, k1)) {
-    const int k2 = e.k2, k3 = e.k3;
-    if (Tient(Dm, k2) && Tient(M, k3) && nD >= 2 && nP >= 1) return true;
-    return M > 4608 && Pm > 2048 && Dm > 1280 && c > 8;
+  const uint32_t Dehors = e.Dehors, Moi = e.Moi, Part = e.Part, Gauche = e.Gauche, Droite = e.Droite;
+  const int nPart = e.nPart, nGauche = e.nGauche, nDroite = e.nDroite;
+  const int Haute1 = e.Haute1;
+  // Cashing the master card sets up the right-hand opponent's next card over ours.
+  if (Tient(Moi, Haute1)) {
+    const int Haute2 = e.Haute2, Haute3 = e.Haute3;
+    if (Tient(Droite, Haute2) && Tient(Moi, Haute3) && nDroite >= 2 && nPart >= 1) return true;
+    return Moi > AsValet && Part > CarteRoi && Droite > DameDix && c > Dix;
   }
-  if (Tient(Pm, k1)) {
-    const int k2 = e.k2, k3 = e.k3, k4 = e.k4;
-    const int place = T_.RangRelatif(c, R);
-    if (Tient(M, k2) && Tient(M, k4) && Tient(Dm, k3) && nD >= 3 && place == 2) return true;
-    return Tient(Gm, k2) && Tient(M, k3) && Tient(M, k4) && nP != 1 && nG != 1 && place > 4;
+  // Partner holds the master: a lead that lets the right-hand opponent's guard or the left-hand opponent's honour
+  // score.
+  if (Tient(Part, Haute1)) {
+    const int Haute2 = e.Haute2, Haute3 = e.Haute3, Haute4 = e.Haute4;
+    const int place = T_.RangRelatif(c, Dehors);
+    if (Tient(Moi, Haute2) && Tient(Moi, Haute4) && Tient(Droite, Haute3) && nDroite >= 3 && place == 2) return true;
+    return Tient(Gauche, Haute2) && Tient(Moi, Haute3) && Tient(Moi, Haute4) && nPart != 1 && nGauche != 1 && place > 4;
   }
-  const int bas = T_.PlusBasse(M);
+  // The opponents hold the master: a card that promotes an opponent's card between it and our lowest.
+  const int bas = PlusBasse(Moi);
   const uint32_t B = (c > bas + 1) ? T_.Entre(c, bas) : 0;
-  if (((Gm | Dm) & B) && (T_.PlusBasse(Gm) > c || T_.PlusBasse(Dm) > c)) return true;
-  const int hautPc = std::max<int>(T_.PlusHaute(Pm), c);
-  const uint32_t dessusD = Dm & T_.MasqueHaut(hautPc);
-  if (Dm > (Bit(T_.PlusHaute(Pm)) | Bit(c)) && ((Gm >> (c + 1)) == 0 || nG > 1) && dessusD &&
-      T_.PlusBasse(dessusD) < T_.PlusHaute(M))
+  if (((Gauche | Droite) & B) && (PlusBasse(Gauche) > c || PlusBasse(Droite) > c)) return true;
+  // Leading away from a tenace into the right-hand opponent's honours.
+  const int hautPc = std::max<int>(PlusHaute(Part), c);
+  const uint32_t dessusD = Droite & T_.MasqueHaut(hautPc);
+  if (Droite > (Bit(PlusHaute(Part)) | Bit(c)) && ((Gauche >> (c + 1)) == 0 || nGauche > 1) && dessusD &&
+      PlusBasse(dessusD) < PlusHaute(Moi))
     return true;
-  if (Pm && c < T_.PlusBasse(Pm) && ((Gm | Dm) & B)) return true;
-  const uint32_t qt8 = Bit(10) | Bit(8) | Bit(6);
-  if ((M & qt8) == qt8 && (((Gm & (Bit(12) | Bit(9) | Bit(7))) == (Bit(12) | Bit(9) | Bit(7))) ||
-                           ((Gm & (Bit(11) | Bit(9) | Bit(7))) == (Bit(11) | Bit(9) | Bit(7)))))
+  // Underleading partner's cards gives the opponents a cheap trick.
+  if (Part && c < PlusBasse(Part) && ((Gauche | Droite) & B)) return true;
+  // Q-10-8 under the left-hand opponent's A-J-9 or K-J-9: the suit is frozen.
+  if ((Moi & DameDixHuit) == DameDixHuit &&
+      ((Gauche & AsValetNeuf) == AsValetNeuf || (Gauche & RoiValetNeuf) == RoiValetNeuf))
     return true;
   return false;
 }
 
 void TListeSDM::TraitsAtoutEntame(TraitsEntame& e) const {
   const int J = Joueur, G = Suivant[J], P = Partenaire[J], D = Precedent[J], T = Atout;
-  e.MT = Mains[J][T], e.PT = Mains[P][T], e.GT = Mains[G][T], e.DT = Mains[D][T];
-  e.nMT = T_.NbCartes(e.MT), e.nPT = T_.NbCartes(e.PT), e.nGT = T_.NbCartes(e.GT), e.nDT = T_.NbCartes(e.DT);
+  e.AtoutsMoi = Mains[J][T], e.AtoutsPart = Mains[P][T], e.AtoutsGauche = Mains[G][T], e.AtoutsDroite = Mains[D][T];
+  e.nAtoutsMoi = T_.NbCartes(e.AtoutsMoi), e.nAtoutsPart = T_.NbCartes(e.AtoutsPart),
+  e.nAtoutsGauche = T_.NbCartes(e.AtoutsGauche), e.nAtoutsDroite = T_.NbCartes(e.AtoutsDroite);
 }
 
 void TListeSDM::TraitsCouleurEntame(int d, TraitsEntame& e) const {
   const int J = Joueur, G = Suivant[J], P = Partenaire[J], D = Precedent[J];
-  e.d = d;
-  e.R = Restantes[d][Pli];
-  e.M = Mains[J][d], e.Pm = Mains[P][d], e.Gm = Mains[G][d], e.Dm = Mains[D][d];
-  e.nM = T_.NbCartes(e.M), e.nP = T_.NbCartes(e.Pm), e.nG = T_.NbCartes(e.Gm), e.nD = T_.NbCartes(e.Dm);
-  e.k1 = T_.NiemeCarte(1, e.R), e.k2 = T_.NiemeCarte(2, e.R), e.k3 = T_.NiemeCarte(3, e.R);
-  e.k4 = T_.NiemeCarte(4, e.R), e.k5 = T_.NiemeCarte(5, e.R);
+  e.Couleur = d;
+  e.Dehors = Restantes[d][Pli];
+  e.Moi = Mains[J][d], e.Part = Mains[P][d], e.Gauche = Mains[G][d], e.Droite = Mains[D][d];
+  e.nMoi = T_.NbCartes(e.Moi), e.nPart = T_.NbCartes(e.Part), e.nGauche = T_.NbCartes(e.Gauche),
+  e.nDroite = T_.NbCartes(e.Droite);
+  e.Haute1 = T_.NiemeCarte(1, e.Dehors), e.Haute2 = T_.NiemeCarte(2, e.Dehors), e.Haute3 = T_.NiemeCarte(3, e.Dehors);
+  e.Haute4 = T_.NiemeCarte(4, e.Dehors), e.Haute5 = T_.NiemeCarte(5, e.Dehors);
   const bool laterale = d != Atout;  // in notrump every suit, and no hand holds trumps
-  e.gCoupe = laterale && e.Gm == 0 && e.GT != 0;
-  e.dCoupe = laterale && e.Dm == 0 && e.DT != 0;
-  e.pCoupe = laterale && e.Pm == 0 && e.PT != 0;
+  e.GaucheCoupe = laterale && e.Gauche == 0 && e.AtoutsGauche != 0;
+  e.DroiteCoupe = laterale && e.Droite == 0 && e.AtoutsDroite != 0;
+  e.PartCoupe = laterale && e.Part == 0 && e.AtoutsPart != 0;
   e.Historique = Historique(J, d, 0);
 }
 
 int TListeSDM::PoidsEntameSansAtout(const TCoup& m, const TraitsEntame& e) const {
   const int J = Joueur, G = Suivant[J], D = Precedent[J];
   const int d = m.Couleur, c = m.RangHaut;
-  const uint32_t R = e.R;
-  const uint32_t M = e.M, Pm = e.Pm, Gm = e.Gm, Dm = e.Dm;
-  const int nM = e.nM, nP = e.nP, nG = e.nG, nD = e.nD;
-  const int k1 = e.k1, k2 = e.k2, k3 = e.k3, k4 = e.k4, k5 = e.k5;
-  const int P0 = PrioriteEntame[d];
-  const int maxPM = std::max(nP, nM), maxDG = std::max(nD, nG);
+  const uint32_t Dehors = e.Dehors;
+  const uint32_t Moi = e.Moi, Part = e.Part, Gauche = e.Gauche, Droite = e.Droite;
+  const int nMoi = e.nMoi, nPart = e.nPart, nGauche = e.nGauche, nDroite = e.nDroite;
+  const int Haute1 = e.Haute1, Haute2 = e.Haute2, Haute3 = e.Haute3, Haute4 = e.Haute4, Haute5 = e.Haute5;
+  const int Priorite = PrioriteEntame[d];
+  const int plusLongueCamp = std::max(nPart, nMoi), plusLongueAdverse = std::max(nDroite, nGauche);
   int w;
+  // The lead that cut off at this ply before: try it first.
   if (CoupTueurCouleur[Profondeur] == d && CoupTueurRang[Profondeur] == c) {
     w = 200;
   } else if (EntameDangereuse(c, e)) {
-    w = P0 - 100 - c;
-  } else if (Tient(M, k1)) {
-    if (c == k1) {
-      if (!Tient(M, k2)) {
-        if (!Tient(Pm, k2) || nP == 1)
-          w = ((Tient(Gm, k2) && nG == 1) || (Tient(Dm, k2) && nD == 1)) ? P0 + 50 - c
-              : maxDG < 3                                                ? P0 + 30 - c
-                                                                         : P0 - c;
+    // A lead that gives the opponents a trick: last.
+    w = Priorite - 100 - c;
+  } else if (Tient(Moi, Haute1)) {
+    // The leader holds the master card.
+    // Cash it: at once when it drops a singleton honour or the opponents are short; unblock to partner's next card.
+    if (c == Haute1) {
+      if (!Tient(Moi, Haute2)) {
+        if (!Tient(Part, Haute2) || nPart == 1)
+          w = ((Tient(Gauche, Haute2) && nGauche == 1) || (Tient(Droite, Haute2) && nDroite == 1)) ? Priorite + 50 - c
+              : plusLongueAdverse < 3                                                              ? Priorite + 30 - c
+                                                                                                   : Priorite - c;
         else
-          w = (Tient(Dm, k3) && nD >= 2) ? P0 + 30 - c : P0 + 50 - c;
+          w = (Tient(Droite, Haute3) && nDroite >= 2) ? Priorite + 30 - c : Priorite + 50 - c;
       } else {
-        w = P0 + 50 - c;
+        w = Priorite + 50 - c;
       }
     } else {
-      if (((Gm | Dm) >> (c + 1)) == 0)
-        w = P0 + 50 - c;
-      else if (Tient(Pm, k2) && Tient(Pm, k4) && Tient(Gm, k3) && maxPM > 2)
-        w = P0 + 60 - c;
-      else if (Pm > (Gm | Dm))
-        w = P0 + 50 - c;
-      else if (Tient(Gm, k2) && nG >= 2 && Tient(Pm, k3) && nP >= 2)
-        w = P0 + 40 - c;
-      else if (Pm > Dm)
-        w = P0 + 10 - c;
+      // A lower card: lead towards partner's honours or tenace, keeping the master as an entry.
+      if (((Gauche | Droite) >> (c + 1)) == 0)
+        w = Priorite + 50 - c;
+      else if (Tient(Part, Haute2) && Tient(Part, Haute4) && Tient(Gauche, Haute3) && plusLongueCamp > 2)
+        w = Priorite + 60 - c;
+      else if (Part > (Gauche | Droite))
+        w = Priorite + 50 - c;
+      else if (Tient(Gauche, Haute2) && nGauche >= 2 && Tient(Part, Haute3) && nPart >= 2)
+        w = Priorite + 40 - c;
+      else if (Part > Droite)
+        w = Priorite + 10 - c;
       else
-        w = P0 - c;
+        w = Priorite - c;
     }
-  } else if (Pm > (Gm | Dm)) {
-    if (nM < 2) {
-      if (nP < 2)
-        w = P0 - c;
-      else if (Tient(Pm, k2) && nP >= 3 && Tient(M, k3))
-        w = P0 + 55 + c;
-      else if (Tient(M, k2))
-        w = P0 + 35 + c;
-      else if (Tient(Gm, k2) && Tient(Pm, k3))
-        w = P0 + 25 + c;
+  } else if (Part > (Gauche | Droite)) {
+    // Partner holds the master card.
+    // A singleton: unblock with the highest card (the weight grows with the card).
+    if (nMoi < 2) {
+      if (nPart < 2)
+        w = Priorite - c;
+      else if (Tient(Part, Haute2) && nPart >= 3 && Tient(Moi, Haute3))
+        w = Priorite + 55 + c;
+      else if (Tient(Moi, Haute2))
+        w = Priorite + 35 + c;
+      else if (Tient(Gauche, Haute2) && Tient(Part, Haute3))
+        w = Priorite + 25 + c;
       else
-        w = P0 + 10 + c;
-    } else if ((Tient(Gm, k2) && Tient(Pm, k3)) || Tient(M, k2)) {
-      w = P0 + 50 - c;
-    } else if (Tient(Pm, k2)) {
-      const int pnD = nD > 0 ? T_.NiemeCarte(nD, Pm) : 13;
-      const bool bas = !Tient(M, k4) || !Tient(Gm, k3) || nG == 1 || nP <= 2 ||
-                       (nP >= nD && pnD <= T_.PlusHaute(Dm) && !((M & ~Bit(T_.PlusHaute(M))) > Dm));
-      w = bas ? P0 + 50 - c : P0 + 50 + c;
+        w = Priorite + 10 + c;
+    } else if ((Tient(Gauche, Haute2) && Tient(Part, Haute3)) || Tient(Moi, Haute2)) {
+      // Lead low towards partner's honours.
+      w = Priorite + 50 - c;
+    } else if (Tient(Part, Haute2)) {
+      // Partner holds the top two: low, or high to unblock when partner's length and the right-hand guard call for it.
+      const int carteDuPartenaire = nDroite > 0 ? T_.NiemeCarte(nDroite, Part) : 13;
+      const bool bas =
+          !Tient(Moi, Haute4) || !Tient(Gauche, Haute3) || nGauche == 1 || nPart <= 2 ||
+          (nPart >= nDroite && carteDuPartenaire <= PlusHaute(Droite) && !((Moi & ~Bit(PlusHaute(Moi))) > Droite));
+      w = bas ? Priorite + 50 - c : Priorite + 50 + c;
     } else {
-      w = (Tient(M, k3) && nM >= 3 && Tient(Pm, k5) && Tient(Gm, k2) && Tient(Gm, k4)) ? P0 + 60 - c : P0 - c;
+      // Finesse through the left-hand opponent towards partner.
+      w = (Tient(Moi, Haute3) && nMoi >= 3 && Tient(Part, Haute5) && Tient(Gauche, Haute2) && Tient(Gauche, Haute4))
+              ? Priorite + 60 - c
+              : Priorite - c;
     }
   } else {
-    const uint32_t camp = M | Pm, adverses = Gm | Dm;
-    auto tous = [](uint32_t h, std::initializer_list<int> rangs) {
-      for (int r : rangs)
-        if (!(h & (1u << r))) return false;
-      return true;
-    };
-    const int haut = Detenteur(d, R);
-    if (tous(camp, {11, 10, 9, 8}) && maxPM > 3)
-      w = P0 + 80 - c;
-    else if (tous(camp, {10, 9, 8, 7}) && maxPM > 3)
-      w = P0 + 80 - c;
-    else if (tous(Pm, {11, 9, 8}) && Tient(Gm, 10))
-      w = P0 + 60 - c;
-    else if (tous(Pm, {11, 9}) && tous(Gm, {12, 10}) && nP > 2)
-      w = P0 + 80 - c;
-    else if (tous(Pm, {11, 9}) && Tient(Gm, 10) && nP > 3)
-      w = P0 + 80 - c;
-    else if (tous(camp, {11, 10, 9}) && maxPM > 2)
-      w = P0 + 60 - c;
-    else if (tous(camp, {10, 9, 8}) && maxPM > 2)
-      w = tous(adverses, {12, 11}) ? P0 + 30 - c : P0 + 70 - c;
-    else if (((Tient(M, k2) && nM > 1) || (Tient(Pm, k2) && nP > 1)) &&
-             ((haut == G && nG == 1) || (haut == D && nD == 1)))
-      w = P0 + 50 - c;
+    // The opponents hold the master card: set up the suit.
+    const uint32_t camp = Moi | Part, adverses = Gauche | Droite;
+    const int haut = Detenteur(d, Dehors);
+    // From our side's long sequences first.
+    if (Tous(camp, {Roi, Dame, Valet, Dix}) && plusLongueCamp > 3)
+      w = Priorite + 80 - c;
+    else if (Tous(camp, {Dame, Valet, Dix, Neuf}) && plusLongueCamp > 3)
+      w = Priorite + 80 - c;
+    else if (Tous(Part, {Roi, Valet, Dix}) && Tient(Gauche, Dame))
+      w = Priorite + 60 - c;
+    else if (Tous(Part, {Roi, Valet}) && Tous(Gauche, {As, Dame}) && nPart > 2)
+      w = Priorite + 80 - c;
+    else if (Tous(Part, {Roi, Valet}) && Tient(Gauche, Dame) && nPart > 3)
+      w = Priorite + 80 - c;
+    else if (Tous(camp, {Roi, Dame, Valet}) && plusLongueCamp > 2)
+      w = Priorite + 60 - c;
+    else if (Tous(camp, {Dame, Valet, Dix}) && plusLongueCamp > 2)
+      w = Tous(adverses, {As, Roi}) ? Priorite + 30 - c : Priorite + 70 - c;
+    // Drop a singleton master of an opponent under our next honours.
+    else if (((Tient(Moi, Haute2) && nMoi > 1) || (Tient(Part, Haute2) && nPart > 1)) &&
+             ((haut == G && nGauche == 1) || (haut == D && nDroite == 1)))
+      w = Priorite + 50 - c;
+    // The top of a sequence.
     else if (m.Sequence == 1)
-      w = P0 + 30 + 2 * nM - c;
-    else if (((Tient(M, k2) && Tient(Pm, k3)) || (Tient(M, k3) && Tient(Pm, k2))) && maxPM > 1)
-      w = P0 + 40 - c;
-    else if (Tient(Pm, k2) && Tient(Gm, k1))
-      w = nP < 2 ? P0 + 10 - c : P0 + 30 - c;
-    else if (Tient(M, k2) && Tient(Pm, k3) && nP >= 2 && Tient(Gm, k1))
-      w = P0 + 30 - c;
-    else if (maxDG + 1 < maxPM)
-      w = P0 + 20 - c;
-    else if (Tient(M, k2) && Tient(Dm, k1) && Tient(Dm, k3) && nM >= 2)
-      w = P0 - 35 - c;
-    else if (maxPM < maxDG)
-      w = P0 - 20 - c;
+      w = Priorite + 30 + 2 * nMoi - c;
+    // Our two next honours, split between the hands.
+    else if (((Tient(Moi, Haute2) && Tient(Part, Haute3)) || (Tient(Moi, Haute3) && Tient(Part, Haute2))) &&
+             plusLongueCamp > 1)
+      w = Priorite + 40 - c;
+    // Through the left-hand opponent's master towards partner's next card.
+    else if (Tient(Part, Haute2) && Tient(Gauche, Haute1))
+      w = nPart < 2 ? Priorite + 10 - c : Priorite + 30 - c;
+    else if (Tient(Moi, Haute2) && Tient(Part, Haute3) && nPart >= 2 && Tient(Gauche, Haute1))
+      w = Priorite + 30 - c;
+    // Our side is longer: lead it to set up length tricks.
+    else if (plusLongueAdverse + 1 < plusLongueCamp)
+      w = Priorite + 20 - c;
+    // Away from a tenace under the right-hand opponent's honours: late.
+    else if (Tient(Moi, Haute2) && Tient(Droite, Haute1) && Tient(Droite, Haute3) && nMoi >= 2)
+      w = Priorite - 35 - c;
+    // The opponents' suit: late.
+    else if (plusLongueCamp < plusLongueAdverse)
+      w = Priorite - 20 - c;
     else
-      w = P0 - c;
+      w = Priorite - c;
   }
+  // A lead that cut off in this position before.
   if (HistoriqueEntame[e.Historique + static_cast<size_t>(c) * PasRangHistorique] == Cle) w += 80;
   return w;
 }
@@ -199,144 +223,159 @@ void TListeSDM::TraitsDuPli(int position, TraitsPli& t) const {
   const int entame = CouleurEntamee[Pli];
   // The player at position k, counted from J (players follow 1, 2, 3, 4, 1).
   for (int k = 1, x = ((Joueur - position + 4) & 3) + 1; k <= 4; ++k, x = (x & 3) + 1) {
-    t.H[k] = Mains[x][entame];
-    t.Tr[k] = Mains[x][Atout];  // suit 0 of a hand is always empty: no trumps in notrump
-    t.C[k] = 0;
-    t.S[k] = 0;
+    t.Tenue[k] = Mains[x][entame];
+    t.Atouts[k] = Mains[x][Atout];  // suit 0 of a hand is always empty: no trumps in notrump
+    t.Jouee[k] = 0;
+    t.CouleurJouee[k] = 0;
   }
   // A card played carries 16 when it follows, 32 when it is a trump.
   for (int k = 1; k < position; ++k) {
     const int v = ValeurCarte[premier + k - 1];
     if (v >= 16) {
-      t.S[k] = v >= 32 ? Atout : entame;
-      t.C[k] = 1u << (v & 15);
+      t.CouleurJouee[k] = v >= 32 ? Atout : entame;
+      t.Jouee[k] = 1u << (v & 15);
     }
   }
-  t.mene = ValeurCarte[premier] & 15;
-  t.entame = entame;
+  t.RangEntame = ValeurCarte[premier] & 15;
+  t.CouleurEntame = entame;
   t.position = position;
 }
 
 // Second hand following suit; `atout` selects the trump-contract variant.
 int TListeSDM::SecondeMain(const TraitsPli& t, int c, int d, bool atout) const {
-  const uint32_t* H = t.H;
-  auto len = [&](int k) { return static_cast<int>(T_.NbCartes(H[k])); };
-  const uint32_t C1 = t.C[1], C2 = t.C[2];
-  const int mene = t.mene;
+  const uint32_t* Tenue = t.Tenue;
+  auto longueur = [&](int k) { return static_cast<int>(T_.NbCartes(Tenue[k])); };
+  const uint32_t Jouee1 = t.Jouee[1], Jouee2 = t.Jouee[2];
+  const int rangEntame = t.RangEntame;
   const uint32_t R = Restantes[d][Pli];
   // The second and third highest cards out, read only where needed.
   auto k2 = [&] { return static_cast<int>(T_.NiemeCarte(2, R)); };
   auto k3 = [&] { return static_cast<int>(T_.NiemeCarte(3, R)); };
-  if (MemoireSecond[Memoire2(d, mene, R)] == c) return 200;
-  if ((H[2] >> (mene + 1)) == 0) return -c;
-  const uint32_t H3C1 = H[3] | C1;
-  const uint32_t H2moins = H[2] & ~Bit(c);
-  if (H[4] > H3C1 && H[2] > H[3]) {
-    if (len(4) == 1 || (len(4) == 2 && Bit(T_.PlusBasse(H[4])) > H3C1)) return 30 - c;
-    if (H[4] > H[2]) return atout ? 30 - c : C2 > H3C1 ? 60 - c : 30 - c;
-    if (C2 > H3C1) return 30 - c;
-    const int s3 = Deuxieme(T_, H[3]);
-    if (c > mene && s3 >= 0 && s3 < c && s3 > T_.PlusBasse(H[4])) return 60 - c;
+  // The card that cut off after this lead before.
+  if (MemoireSecond[Memoire2(d, rangEntame, R)] == c) return 200;
+  // Nothing above the card led: play low.
+  if ((Tenue[2] >> (rangEntame + 1)) == 0) return -c;
+  const uint32_t H3C1 = Tenue[3] | Jouee1;
+  const uint32_t H2moins = Tenue[2] & ~Bit(c);
+  // Both partner and second hand beat third hand: low, or cover to promote a card of partner's.
+  if (Tenue[4] > H3C1 && Tenue[2] > Tenue[3]) {
+    if (longueur(4) == 1 || (longueur(4) == 2 && Bit(PlusBasse(Tenue[4])) > H3C1)) return 30 - c;
+    if (Tenue[4] > Tenue[2]) return atout ? 30 - c : Jouee2 > H3C1 ? 60 - c : 30 - c;
+    if (Jouee2 > H3C1) return 30 - c;
+    const int s3 = Deuxieme(T_, Tenue[3]);
+    if (c > rangEntame && s3 >= 0 && s3 < c && s3 > PlusBasse(Tenue[4])) return 60 - c;
     return 30 - c;
   }
-  if (H[4] > H3C1) {
-    if (c > mene) return (len(3) == 1 || len(4) == 1) ? -c : 60 - c;
+  // Partner (fourth hand) can beat third hand: low, unless a cover sets up his card.
+  if (Tenue[4] > H3C1) {
+    if (c > rangEntame) return (longueur(3) == 1 || longueur(4) == 1) ? -c : 60 - c;
     return 40 - c;
   }
-  if (H[2] > H[3]) {
-    const uint32_t H3sans = H[3] & ~Bit(T_.PlusHaute(H[3]));
+  // Second hand beats third: cover an honour when it promotes partner's card, else low.
+  if (Tenue[2] > Tenue[3]) {
+    const uint32_t H3sans = Tenue[3] & ~Bit(PlusHaute(Tenue[3]));
     if (atout) {
-      const uint32_t roiDame = Bit(11) | Bit(10);
-      if ((H[1] & roiDame) && (H[3] & roiDame) && len(3) >= 2 && len(2) > len(1) && H[4] > 512) return 30 - c;
+      if ((Tenue[1] & RoiDame) && (Tenue[3] & RoiDame) && longueur(3) >= 2 && longueur(2) > longueur(1) &&
+          Tenue[4] > CarteValet)
+        return 30 - c;
     } else {
-      const bool k23 = (Tient(C1 | H[1], k2()) && Tient(H[3], k3())) || (Tient(C1 | H[1], k3()) && Tient(H[3], k2()));
-      if (k23 && len(3) >= 2 && len(2) > len(1) && H[4] > (H3sans | C1)) return 60 - c;
+      const bool k23 = (Tient(Jouee1 | Tenue[1], k2()) && Tient(Tenue[3], k3())) ||
+                       (Tient(Jouee1 | Tenue[1], k3()) && Tient(Tenue[3], k2()));
+      if (k23 && longueur(3) >= 2 && longueur(2) > longueur(1) && Tenue[4] > (H3sans | Jouee1)) return 60 - c;
     }
-    if (C2 > H3C1) {
-      if (len(3) == 1 || (atout && len(4) == 1 && t.Tr[4] != 0)) return 60 - c;
-      if (!Tient(H[3], k2()) || !(Deuxieme(T_, H[1]) > Deuxieme(T_, H2moins)) || !(H[4] > C1) ||
-          !(T_.PlusHaute(H[4]) > Deuxieme(T_, H[3])))
+    if (Jouee2 > H3C1) {
+      if (longueur(3) == 1 || (atout && longueur(4) == 1 && t.Atouts[4] != 0)) return 60 - c;
+      if (!Tient(Tenue[3], k2()) || !(Deuxieme(T_, Tenue[1]) > Deuxieme(T_, H2moins)) || !(Tenue[4] > Jouee1) ||
+          !(PlusHaute(Tenue[4]) > Deuxieme(T_, Tenue[3])))
         return 60 - c;
       return 30 - c;
     }
-    if (c > mene) {
-      if (H[4] > H[3]) return (len(4) == 1 && C2 > H[4]) ? 20 - c : 50 - c;
+    if (c > rangEntame) {
+      if (Tenue[4] > Tenue[3]) return (longueur(4) == 1 && Jouee2 > Tenue[4]) ? 20 - c : 50 - c;
       return 30 - c;
     }
     return 30 - c;
   }
-  if (len(3) == 1) return -c;
-  const bool U = c > mene, V = U && H2moins > H[1];
-  const uint32_t H3p = H[3] & ~Bit(T_.PlusHaute(H[3]));
-  const bool sousH4 = mene < T_.PlusHaute(H[4]);
-  if (len(3) < len(2)) {
+  // Third hand is singleton: low.
+  if (longueur(3) == 1) return -c;
+  const bool U = c > rangEntame, V = U && H2moins > Tenue[1];
+  const uint32_t H3p = Tenue[3] & ~Bit(PlusHaute(Tenue[3]));
+  const bool sousH4 = rangEntame < PlusHaute(Tenue[4]);
+  if (longueur(3) < longueur(2)) {
     if (sousH4) {
-      if (H[4] > H3p) return U ? 30 - c : 60 - c;
+      if (Tenue[4] > H3p) return U ? 30 - c : 60 - c;
       return V ? 40 + c : U ? 30 - c : 60 - c;
     }
     return V ? 40 + c : 30 - c;
   }
   if (sousH4) return U ? 30 - c : 60 - c;
-  if (H[4] > H3p || H[2] > H3p) return U ? 60 - c : 30 - c;
+  if (Tenue[4] > H3p || Tenue[2] > H3p) return U ? 60 - c : 30 - c;
   return V ? 60 - c : 30 - c;
 }
 
 // Third hand following suit (his partner led).
 int TListeSDM::TroisiemeMain(const TraitsPli& t, int c, int d) const {
-  const uint32_t* H = t.H;
-  auto len = [&](int k) { return static_cast<int>(T_.NbCartes(H[k])); };
-  const uint32_t C2 = t.C[2], C3 = t.C[3];
-  const int mene = t.mene;
+  const uint32_t* Tenue = t.Tenue;
+  auto longueur = [&](int k) { return static_cast<int>(T_.NbCartes(Tenue[k])); };
+  const uint32_t Jouee2 = t.Jouee[2], Jouee3 = t.Jouee[3];
+  const int rangEntame = t.RangEntame;
   auto k1 = [&] { return static_cast<int>(T_.NiemeCarte(1, Restantes[d][Pli])); };
-  if (!(C2 > t.C[1])) {
-    if ((H[4] >> (mene + 1)) == 0) {
-      if ((H[3] >> (mene + 1)) != 0 && len(1) == 0 && c > mene &&
-          AuDessus(T_, H[3] & ~Bit(c), T_.PlusHaute(H[2])) >= len(2) &&
-          AuDessus(T_, H[3] & ~Bit(c), T_.PlusHaute(H[4] & ~Bit(T_.PlusBasse(H[4])))) >= len(4) - 1)
+  // Partner's card wins so far: third hand high only to beat fourth hand or to unblock.
+  if (!(Jouee2 > t.Jouee[1])) {
+    if ((Tenue[4] >> (rangEntame + 1)) == 0) {
+      if ((Tenue[3] >> (rangEntame + 1)) != 0 && longueur(1) == 0 && c > rangEntame &&
+          AuDessus(T_, Tenue[3] & ~Bit(c), PlusHaute(Tenue[2])) >= longueur(2) &&
+          AuDessus(T_, Tenue[3] & ~Bit(c), PlusHaute(Tenue[4] & ~Bit(PlusBasse(Tenue[4])))) >= longueur(4) - 1)
         return 160 - c;
-      if (Tient(H[3], k1()) && T_.PlusHaute(C2 | H[2] | H[4]) < T_.PlusBasse(H[3]) && len(3) < len(1) &&
-          c == T_.PlusHaute(H[3]))
+      if (Tient(Tenue[3], k1()) && PlusHaute(Jouee2 | Tenue[2] | Tenue[4]) < PlusBasse(Tenue[3]) &&
+          longueur(3) < longueur(1) && c == PlusHaute(Tenue[3]))
         return 160 - c;
       return 130 - c;
     }
-    if (H[3] > H[4]) return C3 > H[4] ? 160 - c : 130 - c;
-    if (len(4) == 1) return 160 - c;
+    if (Tenue[3] > Tenue[4]) return Jouee3 > Tenue[4] ? 160 - c : 130 - c;
+    if (longueur(4) == 1) return 160 - c;
     return 130 - c;
   }
-  if (H[3] > (H[4] | C2)) return C3 > (H[4] | C2) ? 160 - c : C3 > C2 ? 150 - c : 130 - c;
-  if ((H[3] >> (T_.PlusHaute(C2) + 1)) != 0) {
-    if (len(4) == 1 || T_.PlusHaute(H[3]) < T_.PlusBasse(H[4])) return 130 - c;
-    const uint32_t W = H[4] & ~Bit(T_.PlusHaute(H[4]));
-    if ((W < H[1] || static_cast<int>(T_.PlusHaute(W)) < Deuxieme(T_, H[3])) && W < H[3])
-      return (C3 > C2 && C3 > W) ? 160 - c : 130 - c;
-    return C3 > C2 ? 160 - c : 130 - c;
+  // Second hand has won the trick: win it, as cheaply as fourth hand allows.
+  if (Tenue[3] > (Tenue[4] | Jouee2))
+    return Jouee3 > (Tenue[4] | Jouee2) ? 160 - c : Jouee3 > Jouee2 ? 150 - c : 130 - c;
+  if ((Tenue[3] >> (PlusHaute(Jouee2) + 1)) != 0) {
+    if (longueur(4) == 1 || PlusHaute(Tenue[3]) < PlusBasse(Tenue[4])) return 130 - c;
+    const uint32_t W = Tenue[4] & ~Bit(PlusHaute(Tenue[4]));
+    if ((W < Tenue[1] || static_cast<int>(PlusHaute(W)) < Deuxieme(T_, Tenue[3])) && W < Tenue[3])
+      return (Jouee3 > Jouee2 && Jouee3 > W) ? 160 - c : 130 - c;
+    return Jouee3 > Jouee2 ? 160 - c : 130 - c;
   }
-  if (len(3) == 2 && T_.PlusHaute(H[2] | H[4]) < T_.PlusBasse(H[3]) && T_.PlusBasse(H[1]) < T_.PlusBasse(H[3]) &&
-      T_.PlusBasse(H[3]) < T_.PlusHaute(H[1]))
+  if (longueur(3) == 2 && PlusHaute(Tenue[2] | Tenue[4]) < PlusBasse(Tenue[3]) &&
+      PlusBasse(Tenue[1]) < PlusBasse(Tenue[3]) && PlusBasse(Tenue[3]) < PlusHaute(Tenue[1]))
     return 130 + c;
   return 130 - c;
 }
 
 // Fourth hand following suit.
 int TListeSDM::QuatriemeMain(const TraitsPli& t, int c, int d) const {
-  const uint32_t* H = t.H;
-  auto len = [&](int k) { return static_cast<int>(T_.NbCartes(H[k])); };
-  const uint32_t C1 = t.C[1], C2 = t.C[2], C3 = t.C[3], C4 = t.C[4];
+  const uint32_t* Tenue = t.Tenue;
+  auto longueur = [&](int k) { return static_cast<int>(T_.NbCartes(Tenue[k])); };
+  const uint32_t Jouee1 = t.Jouee[1], Jouee2 = t.Jouee[2], Jouee3 = t.Jouee[3], Jouee4 = t.Jouee[4];
   const uint32_t R = Restantes[d][Pli];
   auto k1 = [&] { return static_cast<int>(T_.NiemeCarte(1, R)); };
   auto k2 = [&] { return static_cast<int>(T_.NiemeCarte(2, R)); };
-  if (C2 > C1 && C2 > C3) {
-    const uint32_t autres = H[4] & ~Bit(c);
-    if ((H[4] > C2) && len(2) == 0 && C4 > C2 && AuDessus(T_, autres, T_.PlusHaute(H[3])) >= len(3) &&
-        AuDessus(T_, autres, T_.PlusHaute(H[1])) >= len(1))
+  // Partner wins the trick: play low, or overtake to unblock or to keep the lead in the long hand.
+  if (Jouee2 > Jouee1 && Jouee2 > Jouee3) {
+    const uint32_t autres = Tenue[4] & ~Bit(c);
+    if ((Tenue[4] > Jouee2) && longueur(2) == 0 && Jouee4 > Jouee2 &&
+        AuDessus(T_, autres, PlusHaute(Tenue[3])) >= longueur(3) &&
+        AuDessus(T_, autres, PlusHaute(Tenue[1])) >= longueur(1))
       return 150 - c;
-    if (Tient(H[4], k1()) && T_.PlusHaute(H[1] | H[3]) < T_.PlusBasse(H[4]) && len(4) < len(2) &&
-        c == T_.PlusHaute(H[4]))
+    if (Tient(Tenue[4], k1()) && PlusHaute(Tenue[1] | Tenue[3]) < PlusBasse(Tenue[4]) && longueur(4) < longueur(2) &&
+        c == PlusHaute(Tenue[4]))
       return 150 - c;
-    if (!(H[4] > C2) && len(1) < 2 && len(3) < 2 && Tient(H[4], k1()) && Tient(H[4], k2())) return 150 - c;
+    if (!(Tenue[4] > Jouee2) && longueur(1) < 2 && longueur(3) < 2 && Tient(Tenue[4], k1()) && Tient(Tenue[4], k2()))
+      return 150 - c;
     return 100 - c;
   }
-  if (H[4] > (C1 | C3)) return C4 > (C1 | C3) ? 150 - c : 100 - c;
+  // The opponents win so far: win as cheaply as possible.
+  if (Tenue[4] > (Jouee1 | Jouee3)) return Jouee4 > (Jouee1 | Jouee3) ? 150 - c : 100 - c;
   return 100 - c;
 }
 
@@ -344,13 +383,14 @@ int TListeSDM::QuatriemeMain(const TraitsPli& t, int c, int d) const {
 int TListeSDM::PoidsSuiteSansAtout(const TCoup& m, int position, TraitsPli& t) const {
   const int J = Joueur, d = m.Couleur, c = m.RangHaut, b = m.RangBas;
   const int entame = CouleurEntamee[Pli];
+  // A discard: the lowest card of a long suit first, then a lone top card (unblock), never a winner.
   if (d != entame) {
     const uint32_t h = Mains[J][d];
     const int L = 64 * T_.NbCartes(h);
     int w;
-    if (b == T_.PlusBasse(h))
+    if (b == PlusBasse(h))
       w = 500 - c + L;
-    else if (c == T_.PlusHaute(h) && b == c)
+    else if (c == PlusHaute(h) && b == c)
       w = 400 - c + L;
     else
       w = position == 4 ? c - 200 : -200 - c;
@@ -359,10 +399,11 @@ int TListeSDM::PoidsSuiteSansAtout(const TCoup& m, int position, TraitsPli& t) c
   }
   t.Place(c);
   if (position == 2) return SecondeMain(t, c, d, false);
+  // Third hand: the card that cut off after the same two cards before, else third hand high.
   if (position == 3) {
     const int premier = Profondeur - 2;
     const int second = CouleurJouee[premier + 1] == entame ? (ValeurCarte[premier + 1] & 15) : 14;
-    if (MemoireTroisieme[Memoire3(t.mene, second, Restantes[d][Pli])] == (d - 1) * 13 + c) return 200;
+    if (MemoireTroisieme[Memoire3(t.RangEntame, second, Restantes[d][Pli])] == (d - 1) * 13 + c) return 200;
     return TroisiemeMain(t, c, d);
   }
   return QuatriemeMain(t, c, d);

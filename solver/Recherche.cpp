@@ -269,19 +269,19 @@ int TListeSDM::CalculeGagnant(int& ply) const {
 // Ply ProfondeurMax: every hand holds one card; the last trick is played out.
 void TListeSDM::CompteDernierPli(TNoeud* C) {
   const int L = C->MainSuivante;
-  int ws = 1;
-  while (Mains[L][ws] == 0) ++ws;
-  int best = T_.PlusHaute(Mains[L][ws]), gagnant = L, rk = 13;
+  int couleurGagnante = 1;
+  while (Mains[L][couleurGagnante] == 0) ++couleurGagnante;
+  int meilleure = PlusHaute(Mains[L][couleurGagnante]), gagnant = L, rangDecisif = 13;
   for (int p = Suivant[L]; p != L; p = Suivant[p]) {
-    if (Mains[p][ws]) {
-      const int r = T_.PlusHaute(Mains[p][ws]);
-      if (r > best) best = r, gagnant = p;
-      rk = best;
+    if (Mains[p][couleurGagnante]) {
+      const int r = PlusHaute(Mains[p][couleurGagnante]);
+      if (r > meilleure) meilleure = r, gagnant = p;
+      rangDecisif = meilleure;
     } else if (Atout != 0 && Mains[p][Atout]) {
-      best = T_.PlusHaute(Mains[p][Atout]);
+      meilleure = PlusHaute(Mains[p][Atout]);
       gagnant = p;
-      ws = Atout;
-      rk = 13;
+      couleurGagnante = Atout;
+      rangDecisif = 13;
     }
   }
   if (DuCampEntameur(gagnant))
@@ -291,7 +291,8 @@ void TListeSDM::CompteDernierPli(TNoeud* C) {
   C->PlisFaits = static_cast<int8_t>(T_.NbCartes(PlisCamp & T_.MasquePlis(NbPlis)));
   C->Resultat = C->PlisFaits >= Cible ? 1 : 0;
   C->Decide = 1;
-  C->RangsGagnants[ws] = static_cast<int8_t>(std::min<int>(C->RangsGagnants[ws], rk));
+  C->RangsGagnants[couleurGagnante] =
+      static_cast<int8_t>(std::min<int>(C->RangsGagnants[couleurGagnante], rangDecisif));
 }
 
 // C has been searched (Profondeur is its ply): its value goes to its parent.

@@ -21,8 +21,7 @@ TdonneDM DonneDM(const Tjeux& jeu, int denomination, int entameur) {
 TListeSDM::TListeSDM(const OptionsSolveur& options)
     : T_(TablesS()),
       Options(options),
-      IndexTT(size_t{1} << BitsIndexTT),
-      AreneTT(options.LimiteArene),
+      Table(options.LimiteArene),
       HistoriqueEntame(4 * 4 * 13 * PasRangHistorique, 0),
       MemoireSecond(4 * 13 * 8192, 13),
       MemoireTroisieme(13 * 15 * 8192, 0xFF),
@@ -32,7 +31,6 @@ TListeSDM::TListeSDM(const OptionsSolveur& options)
   MemoCouleur.assign(size_t{1} << BitsMemoCouleur, TMemoCouleur{});
   CasesMemoCouleur.reserve(RecordsMemoCouleur);
   Dispositions.assign(size_t{1} << BitsDispositions, 0);
-  CasesOccupees.reserve(IndexTT.size());
 }
 
 int TListeSDM::Resout(const TdonneDM& donne) {
@@ -50,6 +48,7 @@ bool TListeSDM::SolveDonne(const TdonneDM& donne, TfutursPlis& futur) {
   const int e = Entameur >= 1 && Entameur <= 4 ? Entameur : 0;
   futur.Joueur = e == 0 ? 0 : jouees[2] ? Precedent[e] : jouees[1] ? Partenaire[e] : jouees[0] ? Suivant[e] : e;
   if (!PrepareDonne()) {
+    futur.Issue = IssueDonne::DonneInvalide;
     futur.Plis[0] = -1;
     return true;
   }
@@ -86,6 +85,7 @@ bool TListeSDM::SolveDonne(const TdonneDM& donne, TfutursPlis& futur) {
     NbNoeuds = 0;
     futur.Nombre = 1;
     futur.Plis[0] = -1;
+    futur.Issue = raison == ArretRecherche::Annule ? IssueDonne::Annulee : IssueDonne::MemoireAtteinte;
     fini = raison != ArretRecherche::Annule;
   }
   NbNoeudsTotal += NoeudsCrees;
@@ -141,7 +141,7 @@ void TListeSDM::CompteUnPli() {
   auto carte = [&](int q, int& s, int& r) {
     for (s = 1; s <= 4; ++s)
       if (Mains[q][s]) {
-        r = T_.PlusHaute(Mains[q][s]);
+        r = PlusHaute(Mains[q][s]);
         return;
       }
   };
@@ -200,7 +200,7 @@ void TListeSDM::CalculeMotifs() {
     // Subsets of enJeu in increasing order: a set without its top card is
     // smaller, so its entry is ready when the set is reached.
     for (uint32_t m = (0 - enJeu) & enJeu; m != 0; m = (m - enJeu) & enJeu) {
-      const int c = T_.PlusHaute(m);
+      const int c = PlusHaute(m);
       const int o = proprietaire[c];
       motifs[m] = (motifs[m & ~(1u << c)] << 2) | static_cast<uint32_t>(o - 1);
       detenteur[m] = static_cast<uint8_t>(o);
@@ -215,10 +215,8 @@ void TListeSDM::InitMemoires() {
 }
 
 void TListeSDM::FinDonne() {
-  OctetsTableMax = std::max(OctetsTableMax, AreneTT.OctetsUtilises());
-  for (uint32_t i : CasesOccupees) IndexTT[i] = TPositionTT{};
-  CasesOccupees.clear();
-  AreneTT.Reinitialise();
+  OctetsTableMax = std::max(OctetsTableMax, Table.OctetsUtilises());
+  Table.Vide();
   VideTablesCouleur();
 }
 

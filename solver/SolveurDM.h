@@ -27,7 +27,6 @@
 #include <vector>
 
 #include "model/Cartes.h"
-#include "solver/Arene.h"
 #include "solver/OptionsSolveur.h"
 #include "solver/TableTransposition.h"
 #include "solver/TablesSolveur.h"
@@ -45,11 +44,19 @@ struct TdonneDM {
   Tjeux Mains;
 };
 
+// Why a deal has a result, or has none.
+enum class IssueDonne : uint8_t {
+  Resolue,          // Plis[0] holds the result
+  DonneInvalide,    // not four equal hands, a bad card played to the trick, a bad strain or player on lead
+  MemoireAtteinte,  // the bound on the table's memory was reached: the deal was given up
+  Annulee,          // the search was cancelled through TListeSDM::Annule
+};
+
 // Result of one deal.  Plis[0] is the number of tricks the side of Joueur (the
 // player to play at the root) takes from the start of the current trick on;
-// -1 marks a deal the solver rejected (not four equal hands, bad played cards,
-// or the table bound passed).
+// -1 marks a deal with no result, Issue telling why.
 struct TfutursPlis {
+  IssueDonne Issue = IssueDonne::Resolue;
   int32_t Nombre = 0;
   int32_t Joueur = 0;
   std::array<int32_t, 13> Couleurs{};  // [0]: one-trick deal, suit of Joueur's card
@@ -75,6 +82,8 @@ struct TCoup {
   int32_t Poids = 0;                    // ordering weight
   const TBornesTT* EntreeTT = nullptr;  // stored bounds settling the position after this card, if found
 };
+// Fourteen per node, copied when the list is sorted: kept to 16 bytes.
+static_assert(sizeof(TCoup) == 16);
 
 // One node per card on the current path (the root has ply 0).
 struct TNoeud {
@@ -108,11 +117,13 @@ class TListeSDM {
   TListeSDM(const TListeSDM&) = delete;
   TListeSDM& operator=(const TListeSDM&) = delete;
 
-  // Solves one deal or ending into `futur`.  Returns false when the search was
-  // cancelled through `Annule` (futur is then not meaningful).
+  // Solves one deal or ending into `futur` (futur.Issue says whether it has a
+  // result, and why not).  Returns false when the search was cancelled
+  // through `Annule` (futur then holds no result).
   bool SolveDonne(const TdonneDM& donne, TfutursPlis& futur);
 
-  // Tricks of the side of the player to play (see TfutursPlis), or -1.
+  // Tricks of the side of the player to play (see TfutursPlis), or -1 when
+  // the deal has no result, whatever the reason.
   int Resout(const TdonneDM& donne);
 
   // One suit taken alone (holdings [1..4] of that suit): how many tricks in a
@@ -177,30 +188,38 @@ class TListeSDM {
   // Ordering weights and the memories they read.
   void InitOrdre();
   void PrioritesEntame();
-  // One suit as seen by the player on lead: the cards out, the four
-  // holdings, their lengths and the five highest cards out; the same for
-  // every lead of that suit.  The trump holdings are the same for every suit.
+  // One suit as seen by the player on lead (Moi), his partner (Part), his
+  // left-hand opponent (Gauche) and his right-hand one (Droite): the cards
+  // of the suit still out (Dehors), each holding and its length, and the
+  // ranks of the five highest cards out (Haute1 the master card; 13 when
+  // fewer are out); the same for every lead of that suit.  The trump
+  // holdings are the same for every suit.
   struct TraitsEntame {
-    int d = 0;
-    uint32_t R = 0, M = 0, Pm = 0, Gm = 0, Dm = 0;
-    int nM = 0, nP = 0, nG = 0, nD = 0, k1 = 13, k2 = 13, k3 = 13, k4 = 13, k5 = 13;
-    uint32_t MT = 0, PT = 0, GT = 0, DT = 0;
-    int nMT = 0, nPT = 0, nGT = 0, nDT = 0;
-    bool gCoupe = false, dCoupe = false, pCoupe = false;  // a side suit this hand ruffs
+    int Couleur = 0;
+    uint32_t Dehors = 0, Moi = 0, Part = 0, Gauche = 0, Droite = 0;
+    int nMoi = 0, nPart = 0, nGauche = 0, nDroite = 0;
+    int Haute1 = 13, Haute2 = 13, Haute3 = 13, Haute4 = 13, Haute5 = 13;
+    uint32_t AtoutsMoi = 0, AtoutsPart = 0, AtoutsGauche = 0, AtoutsDroite = 0;
+    int nAtoutsMoi = 0, nAtoutsPart = 0, nAtoutsGauche = 0, nAtoutsDroite = 0;
+    bool GaucheCoupe = false, DroiteCoupe = false, PartCoupe = false;  // void in this side suit, with trumps
     size_t Historique = 0;  // HistoriqueEntame entry of the suit's rank 0 for this player and trick
   };
   void TraitsAtoutEntame(TraitsEntame& e) const;
   void TraitsCouleurEntame(int d, TraitsEntame& e) const;
   bool EntameDangereuse(int c, const TraitsEntame& e) const;
+  // The trick so far, by position (1 = the player who led, J at `position`):
+  // each player's holding in the suit led (Tenue) and in trumps (Atouts),
+  // and the card he played (Jouee, as a one-card set; empty when it neither
+  // follows nor ruffs) with its suit (CouleurJouee, 0 = a discard).
   struct TraitsPli {
-    uint32_t H[5], Tr[5], C[5];
-    int S[5];
-    int mene, entame, position;
+    uint32_t Tenue[5], Atouts[5], Jouee[5];
+    int CouleurJouee[5];
+    int RangEntame, CouleurEntame, position;
     // Puts the candidate card c in J's place; every candidate of a list
     // overwrites the same slot, so one set of features serves them all.  (No
-    // weight reads the suit of J's own card through S: only the cards
-    // already played.)
-    void Place(int c) { C[position] = 1u << c; }
+    // weight reads the suit of J's own card through CouleurJouee: only the
+    // cards already played.)
+    void Place(int c) { Jouee[position] = 1u << c; }
   };
   void TraitsDuPli(int position, TraitsPli& t) const;
   int SecondeMain(const TraitsPli& t, int c, int d, bool atout) const;
@@ -222,7 +241,6 @@ class TListeSDM {
   static size_t Memoire3(int rangEntame, int second, uint32_t m) {
     return (static_cast<size_t>(rangEntame) * 15 + second) * 8192 + m;
   }
-  void DecideCoupure(TNoeud* N, int camp, int q, int faitsEntameur, int joues);
 
   // Single-suit analysis: how many tricks in a row a side takes in one suit
   // alone, its hand p on lead, counting at most a cap of rounds.  Answers are
@@ -236,9 +254,20 @@ class TListeSDM {
   };
 
  private:
+  // What a single-suit count is asked: the four holdings of one suit, the
+  // player whose side is counted (on lead, or playing second to a card the
+  // player before him has already led), and the cap of rounds.
+  struct TDemandeCouleur {
+    std::array<uint32_t, 5> Mains{};  // [1..4]: holdings of the suit, without CarteFixee
+    int Couleur = 1;                  // the suit, which names the owners of its cards
+    int Meneur = 0;                   // the counted player
+    int Plafond = 7;                  // at most that many rounds
+    int CarteFixee = -1;              // the card the player before Meneur has led (-1 = none)
+  };
   // The cards of suit s still in the hands are those still out: the search
   // takes a card from both at once.
   TCompteCouleur AnalyseCouleur(int p, int s, int c) {
+    assert(p >= 1 && p <= 4 && s >= 1 && s <= 4 && c >= 0 && c <= 7);
     const uint32_t m = Restantes[s][Pli];
     assert(m == (Mains[1][s] | Mains[2][s] | Mains[3][s] | Mains[4][s]));
     const size_t i = IndexCouleur(p, s, c, m);
@@ -247,9 +276,9 @@ class TListeSDM {
     return {e.LeveesCouleur, e.RangCouleur, e.FinCouleur};
   }
   void AnalyseCouleurNouvelle(int p, int s, int c, uint32_t m, size_t i);
-  TCompteCouleur ResoutCouleur(int c);
+  TCompteCouleur ResoutCouleur(const TDemandeCouleur& demande);
   // ResoutCouleur through the memo of layouts kept from deal to deal.
-  TCompteCouleur ResoutCouleurDisposition(int c);
+  TCompteCouleur ResoutCouleurDisposition(const TDemandeCouleur& demande);
   struct TIssueCouleur {
     bool Ok = false;
     int8_t Rang = 13;
@@ -257,7 +286,7 @@ class TListeSDM {
   };
   TIssueCouleur ChercheCouleur(int position, int meneur, int faits, int pli, uint32_t debutPli);
   TIssueCouleur FinPliCouleur(int meneur, int faits, int pli, uint32_t debutPli);
-  int CandidatsCouleur(int position, int me, int pli, uint32_t debutPli, int* candidats) const;
+  int CandidatsCouleur(int position, int joueur, int pli, uint32_t debutPli, int* candidats) const;
   // The four players' entries of one suit, cap and cards out sit side by
   // side: a count reads its player's and his partner's in one cache line.
   static size_t IndexCouleur(int p, int s, int c, uint32_t m) {
@@ -273,12 +302,16 @@ class TListeSDM {
   };
   std::vector<TEntreeCouleur> TablesCouleur;  // 4 x 8 x 8192 x 4
   std::vector<uint32_t> EntreesCouleur;       // entries written this deal
-  // Analysis state: the suit, the player whose side is counted, a card the
-  // player before him already led to the trick (-1 = none), the holdings.
-  int CouleurAnalyse = 0, MeneurAnalyse = 0, CarteFixee = -1, BorneAnalyse = 0, CibleAnalyse = 0;
-  std::array<uint32_t, 5> MainsDepartAnalyse{}, MainsAnalyse{};
-  std::array<int, 4> CartesAnalyse{};  // cards of the trick in progress, by position; -1 = no card of the suit
-  uint64_t NoeudsAnalyse = 0;
+  // The single-suit search in progress, set from its request by
+  // ResoutCouleur: the counted player, the card already led (-1 = none), the
+  // most tricks it may count, the tricks it tries to reach, the holdings
+  // left and the cards of the trick being played.
+  struct TRechercheCouleur {
+    int Meneur = 0, CarteFixee = -1, Borne = 0, Cible = 0;
+    std::array<uint32_t, 5> Mains{};
+    std::array<int, 4> Cartes{};  // by position in the trick; -1 = no card of the suit
+  };
+  TRechercheCouleur Analyse;
 
   // Memo of single-suit answers the tables cannot key (a card already on the
   // table): a hash table by key with linear probing, at most
@@ -302,52 +335,62 @@ class TListeSDM {
   static size_t CaseMemo(uint32_t cle) { return (cle * 0x9E3779B1u) >> (32 - BitsMemoCouleur); }
   const TMemoCouleur* TrouveMemo(uint32_t cle) const;
   TMemoCouleur* InsereMemo(uint32_t cle);
-  TCompteCouleur CompteCouleurMenee(int s, int d, int cap);
-  static uint32_t CleMemo(uint32_t out, int carteFixee, int couleur, int joueur, int genre) {
+  TCompteCouleur CompteCouleurMenee(int s, int d, int cap, int carteFixee);
+  static uint32_t CleMemo(uint32_t restantes, int carteFixee, int couleur, int joueur, int genre) {
     // 13 + 4 + 2 + 2 + 3 bits; the card led is 0..12 (stored + 1 so -1 fits)
-    return out | static_cast<uint32_t>(carteFixee + 1) << 13 | static_cast<uint32_t>(couleur - 1) << 17 |
+    return restantes | static_cast<uint32_t>(carteFixee + 1) << 13 | static_cast<uint32_t>(couleur - 1) << 17 |
            static_cast<uint32_t>(joueur - 1) << 19 | static_cast<uint32_t>(genre) << 21 | 1u << 24;
   }
 
   // Sure tricks over the suits: a side cashes suit after suit, the lead going
   // from hand to hand as the ends of the single-suit runs allow.
-  int LeveesSures(int e, int besoin);
-  void ChercheSuite(int main, int chemin, uint32_t motif, int& meilleur, uint32_t& motifMeilleur);
-  void RangsDuMotif(uint32_t motif);
-  int GeneraliteMotif(uint32_t motif) const;
-  int LeveesAdverses(int s, int d, int besoin);
+  //
+  // What a count is asked: the counted player, the tricks that settle the
+  // caller's node, the hand the side starts from, a cap of rounds per suit
+  // and the suits left out.
+  struct TDemandeLevees {
+    int Camp = 0;    // the counted player
+    int Besoin = 0;  // an order of the suits stops once it has that many tricks
+    int Depart = 1;  // on lead: 1 = Camp, 2 = his partner, 3 = the side's choice, 0 = not known
+                     // (the smaller of the counts from either hand)
+    std::array<int, 5> Plafonds{0, 7, 7, 7, 7};  // [1..4]: at most that many rounds of the suit
+    uint8_t Exclues = 0;                         // bit s: suit s is not cashed
+    void Exclut(int s) { Exclues |= static_cast<uint8_t>(1u << s); }
+    bool Exclue(int s) const { return (Exclues >> s) & 1; }
+  };
+  // What a count gives: the tricks, and per suit the lowest rank whose owner
+  // the count relied on (13 = none); those ranks become the winning ranks of
+  // the node it settles.
+  static constexpr std::array<int, 5> AucunRang{13, 13, 13, 13, 13};
+  struct TLevees {
+    int Levees = 0;
+    std::array<int, 5> RangsDecisifs = AucunRang;
+  };
+  TLevees LeveesSures(const TDemandeLevees& demande);
+  // Settles N when `q` sure tricks for `camp`'s side decide the target.
+  void DecideCoupure(TNoeud* N, int camp, int q, const std::array<int, 5>& rangsDecisifs, int faitsEntameur, int joues);
+  TLevees LeveesAdverses(int s, int d, int carteFixee, int besoin);
   // Tricks `camp`'s side must still take to settle a node, `faits` being
   // Entameur's side's tricks in the `joues` tricks played.
   int Besoin(int camp, int faits, int joues) const {
     return DuCampEntameur(camp) ? Cible - faits : (NbPlis - Cible) - (joues - faits) + 1;
   }
-  // Tricks the chain of suits being searched must reach: orders reaching it
-  // stop there, the one resting on the fewest cards kept.
-  int BesoinSuite = 0;
-  int GeneraliteMeilleure = -1;
   void TestLeveesAdverses(TNoeud* C);
   void TestLeveesSuresSansAtout(TNoeud* N);
-  void PrepareCouleursAtout(int L, int t, int c);
+  void PlafondsAtout(int L, int t, std::array<int, 5>& plafonds) const;
   void TestLeveesSuresAtout(TNoeud* N);
   void TestLeveesAdversesAtout(TNoeud* C);
-  int LeveesAdversesAtout(TNoeud* C);
+  TLevees LeveesAdversesAtout(TNoeud* C);
   int AtoutsSurs(int x, int a, int b, uint32_t table, int& rang, int& dessus) const;
   void DecideAtoutsSurs(TNoeud* Nd, int d, int L, uint32_t table, int faits, int joues);
-  void AtoutsSursEnPlus(int h, int L, int base, int left, int& q, int& rang) const;
-  std::array<int, 5> PlafondCouleur{}, CouleurExclue{}, RangsDecisifs{};
-  std::array<int, 5> LeveesSuite{}, LeveesSuitePart{}, RangSuite{}, RangSuitePart{}, FinSuite{}, FinSuitePart{};
-  int MainDepart = 0;
+  void AtoutsSursEnPlus(int h, int L, int base, int restants, int& q, int& rang) const;
 
-  // Transposition table.
+  // The search's use of the transposition table.
   void StockeTT(TNoeud* N);
   void ChercheTT(TNoeud* N);
   bool ConsulteTT(TNoeud* N, const TBornesTT* B);
-  const TBornesTT* TrouveBornes(int L, int faits, uint64_t cle,
-                                const std::array<std::array<uint32_t, 14>, 5>& restantes, int t) const;
   int ResultatTTCoup(TCoup& m);
   int RangsRelatifsTT(const TNoeud* N, int s) const;
-  template <typename T>
-  T* NouveauTT();
 
   const TablesSolveur& T_;
   OptionsSolveur Options;
@@ -385,20 +428,9 @@ class TListeSDM {
   TNoeud* Racine = nullptr;
   uint64_t NoeudsCrees = 0;
 
-  // Transposition table: a hash index of the positions, by player on lead,
-  // trick and suit lengths.  Each bucket holds its first position itself, so
-  // a probe reads no separate position record; further positions of the
-  // bucket are chained from the arena.  The buckets filled during a deal are
-  // emptied at its end.
-  static constexpr int BitsIndexTT = 15;
-  std::vector<TPositionTT> IndexTT;     // 2^BitsIndexTT buckets
-  std::vector<uint32_t> CasesOccupees;  // buckets filled in the current deal
-  size_t CaseTT(int L, int t, uint64_t cle) const {
-    const uint64_t h = (cle ^ (uint64_t(L) << 56) ^ (uint64_t(t) << 48)) * 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(h >> (64 - BitsIndexTT));
-  }
-  const TPositionTT* TrouvePositionTT(int L, int t, uint64_t cle) const;
-  Arene AreneTT;
+  // Bounds proved for positions at trick starts, emptied at the end of
+  // each deal.
+  TableTransposition Table;
 
   // Ordering memories.
   std::array<int32_t, 5> PrioriteEntame{};

@@ -10,7 +10,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
+
+#include "solver/Arene.h"
 
 namespace tirvalde {
 
@@ -59,5 +63,96 @@ struct alignas(32) TPositionTT {
   uint8_t Pli = 0;
 };
 static_assert(sizeof(TPositionTT) == 32);
+
+// A position at the start of a trick as the table keys it: the player on
+// lead, the tricks played and the suit lengths of every hand.
+struct TPositionCherchee {
+  uint64_t Cle = 0;
+  int Meneur = 0;
+  int Pli = 0;
+};
+
+// The transposition table of one solver.  What it holds is proved for a
+// position whatever the target, so it may serve every search of a deal;
+// Vide forgets everything (the solver empties it at the end of each deal).
+// The owners of the cards are those of the deal being solved: a table kept
+// from one search to another must only see positions of the same deal.
+class TableTransposition {
+ public:
+  // `limiteOctets` bounds the records kept at once.
+  explicit TableTransposition(std::size_t limiteOctets);
+  TableTransposition(const TableTransposition&) = delete;
+  TableTransposition& operator=(const TableTransposition&) = delete;
+
+  // Bounds stored for position p that settle it for a target of `cible`
+  // tricks of Entameur's side, that side having won `faits` tricks before p;
+  // nullptr when none do.  `motif(s)` gives the owners of the cards of suit s
+  // still out (as TMotifTT::Motif, every card); it is read only when p has
+  // been stored.
+  template <typename FMotif>
+  const TBornesTT* Trouve(const TPositionCherchee& p, int faits, int cible, const FMotif& motif) const;
+
+  // Records what a search proved about position p: with the owners in
+  // `motifs` (per suit [1..4], as for Trouve) of the top `rangsRelatifs`
+  // cards (per suit, index suit - 1) that mattered, Entameur's side takes at
+  // least `besoin` tricks from p on (`atteint`) or fewer.  `couleurMeilleure`
+  // and `rangMeilleur` name a card that reached the goal of the side on lead
+  // (colour 0 = none): an ordering hint.  False when the bound on records is
+  // reached (the record may then be missing).
+  bool Stocke(const TPositionCherchee& p, const std::array<uint8_t, 4>& rangsRelatifs,
+              const std::array<uint32_t, 5>& motifs, bool atteint, int besoin, int couleurMeilleure, int rangMeilleur);
+
+  // Forgets every position; the records go back to the arena.
+  void Vide();
+
+  // Bytes of records in use since the last Vide (rounded to arena blocks).
+  std::size_t OctetsUtilises() const { return Arene_.OctetsUtilises(); }
+
+ private:
+  // A hash index of the positions; each bucket holds its first position
+  // itself, so a probe reads no separate position record; further positions
+  // of the bucket are chained from the arena.
+  static constexpr int BitsIndex = 15;
+  static std::size_t Case(const TPositionCherchee& p) {
+    const uint64_t h = (p.Cle ^ (uint64_t(p.Meneur) << 56) ^ (uint64_t(p.Pli) << 48)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h >> (64 - BitsIndex));
+  }
+  const TPositionTT* Position(const TPositionCherchee& p) const {
+    const TPositionTT* e = &Index_[Case(p)];
+    if (e->Meneur == 0) return nullptr;  // empty bucket
+    while (e && !(e->Cle == p.Cle && e->Meneur == p.Meneur && e->Pli == p.Pli)) e = e->Suivante;
+    return e;
+  }
+
+  std::vector<TPositionTT> Index_;       // 2^BitsIndex buckets
+  std::vector<uint32_t> CasesOccupees_;  // buckets filled since the last Vide
+  Arene Arene_;
+};
+
+template <typename FMotif>
+const TBornesTT* TableTransposition::Trouve(const TPositionCherchee& p, int faits, int cible,
+                                            const FMotif& motif) const {
+  const TPositionTT* e = Position(p);
+  if (!e) return nullptr;
+  std::array<uint32_t, 5> motifs{};
+  for (int s = 1; s <= 4; ++s) motifs[s] = motif(s);
+  // Depth-first walk of the pattern tree, spades first, deeper on a match;
+  // the first chain whose bounds settle the target wins.
+  for (const TMotifTT* r4 = e->Tete; r4; r4 = r4->Frere) {
+    if ((motifs[4] & r4->Masque) != r4->Motif) continue;
+    for (auto* r3 = static_cast<const TMotifTT*>(r4->Dessous); r3; r3 = r3->Frere) {
+      if ((motifs[3] & r3->Masque) != r3->Motif) continue;
+      for (auto* r2 = static_cast<const TMotifTT*>(r3->Dessous); r2; r2 = r2->Frere) {
+        if ((motifs[2] & r2->Masque) != r2->Motif) continue;
+        for (auto* r1 = static_cast<const TFeuilleTT*>(r2->Dessous); r1; r1 = r1->Frere) {
+          if ((motifs[1] & r1->Masque) != r1->Motif) continue;
+          const TBornesTT* B = &r1->Bornes;
+          if (B->Min + faits >= cible || B->Max + faits < cible) return B;
+        }
+      }
+    }
+  }
+  return nullptr;
+}
 
 }  // namespace tirvalde

@@ -7,8 +7,6 @@ namespace tirvalde {
 TablesSolveur::TablesSolveur()
     : rangRelatif(15 * 8192),
       niemeCarte(8192 * 14),
-      plusHaute(8192),
-      plusBasse(8192),
       nbCartes(8192),
       entre(13 * 13, 0),
       masqueTete(14),
@@ -26,8 +24,6 @@ TablesSolveur::TablesSolveur()
     rangRelatif[14 * 8192 + m] = 0;
     niemeCarte[m * 14 + 0] = 13;
     int c = 0;
-    plusHaute[m] = -1;
-    plusBasse[m] = -1;
     for (int r = 12; r >= 0; --r) {
       if (!(m & (1u << r))) {
         rangRelatif[(r + 1) * 8192 + m] = 13;
@@ -36,8 +32,6 @@ TablesSolveur::TablesSolveur()
       ++c;
       rangRelatif[(r + 1) * 8192 + m] = static_cast<uint8_t>(c);
       niemeCarte[m * 14 + c] = static_cast<uint8_t>(r);
-      if (c == 1) plusHaute[m] = static_cast<int8_t>(r);
-      plusBasse[m] = static_cast<int8_t>(r);
     }
     for (int k = c + 1; k <= 13; ++k) niemeCarte[m * 14 + k] = 13;
     nbCartes[m] = static_cast<uint8_t>(std::popcount(m));

@@ -7,11 +7,16 @@
 // range, so a read out of range is caught by the address sanitizer.
 #pragma once
 
+#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <vector>
 
 namespace tirvalde {
+
+// Highest and lowest rank of a holding, -1 for the empty one.
+inline int PlusHaute(uint32_t m) { return std::bit_width(m) - 1; }
+inline int PlusBasse(uint32_t m) { return m ? std::countr_zero(m) : -1; }
 
 struct TablesSolveur {
   TablesSolveur();
@@ -28,9 +33,6 @@ struct TablesSolveur {
     assert(k >= 0 && k <= 13);
     return niemeCarte[m * 14 + k];
   }
-  // Highest and lowest rank of m, -1 for the empty mask.
-  int8_t PlusHaute(uint32_t m) const { return plusHaute[m]; }
-  int8_t PlusBasse(uint32_t m) const { return plusBasse[m]; }
   uint8_t NbCartes(uint32_t m) const { return nbCartes[m]; }
   // Ranks strictly between i and j (i, j = 0..12), symmetric.
   uint32_t Entre(int i, int j) const { return entre[i * 13 + j]; }
@@ -45,8 +47,6 @@ struct TablesSolveur {
 
   std::vector<uint8_t> rangRelatif;  // 15 x 8192
   std::vector<uint8_t> niemeCarte;   // 8192 x 14
-  std::vector<int8_t> plusHaute;     // 8192
-  std::vector<int8_t> plusBasse;     // 8192
   std::vector<uint8_t> nbCartes;     // 8192
   std::vector<uint32_t> entre;       // 13 x 13
   std::vector<uint32_t> masqueTete;  // 14

@@ -110,6 +110,8 @@ TEST(PhaseResolution, DonneRejeteeNonComptee) {
   const auto bilan = PhaseResolution(donnes, SansAtout, Sud, 2, OptionsSolveur{}, ControlePhase{});
   EXPECT_EQ(bilan.DonnesFaites, 2);
   EXPECT_EQ(bilan.NbRejetees, 1);
+  EXPECT_EQ(bilan.NbInvalides, 1);
+  EXPECT_EQ(bilan.NbHorsMemoire, 0);
   EXPECT_EQ(bilan.LeveesDeclarant[2], -1);
   int total = 0;
   for (int c : bilan.CompteLevees) total += c;
@@ -129,8 +131,8 @@ TEST(PhaseResolution, PasDeSolveurPourUneTrancheVide) {
     ++appels;
     return solveur.Resout(DonneDM(donnes[d], SansAtout, Ouest)) ==
                    13 - sauvees[d - 1].levees[IndexSauve(SansAtout, Sud)]
-               ? IssueDonne::Resolue
-               : IssueDonne::Rejetee;
+               ? EtatDonne::Resolue
+               : EtatDonne::Invalide;
   });
   EXPECT_EQ(bilan.Fin, FinPhase::Terminee);
   EXPECT_EQ(appels.load(), 3);
@@ -139,6 +141,23 @@ TEST(PhaseResolution, PasDeSolveurPourUneTrancheVide) {
   EXPECT_LE(bilan.NbThreads, 2);
   EXPECT_LE(bilan.NbSolveurs, 2);
   EXPECT_GE(bilan.NbSolveurs, 1);
+}
+
+// A deal given up at the memory bound is reported apart from an invalid one,
+// and the next deals of the thread are still solved.
+TEST(PhaseResolution, BorneMemoireCompteeAPart) {
+  auto donnes = Echantillon(LitDonnesSauvees(2), {0, 1});
+  Tjeux mauvaise = donnes[1];
+  mauvaise(Sud, Pique) = 0;
+  donnes.push_back(mauvaise);
+  OptionsSolveur petite;
+  petite.LimiteArene = 1;  // no table record at all: every full deal is given up
+  const auto bilan = PhaseResolution(donnes, SansAtout, Sud, 1, petite, ControlePhase{});
+  EXPECT_EQ(bilan.Fin, FinPhase::Terminee);
+  EXPECT_EQ(bilan.DonnesFaites, 3);
+  EXPECT_EQ(bilan.NbRejetees, 3);
+  EXPECT_EQ(bilan.NbHorsMemoire, 2);
+  EXPECT_EQ(bilan.NbInvalides, 1);
 }
 
 TEST(PhaseResolution, CoutDesFormes) {

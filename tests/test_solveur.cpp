@@ -302,6 +302,7 @@ TEST_P(SolveurBords, Resultat) {
   TfutursPlis f;
   ASSERT_TRUE(solveur->SolveDonne(GetParam().donne, f));
   EXPECT_EQ(f.Plis[0], GetParam().plis);
+  EXPECT_EQ(f.Issue, GetParam().plis < 0 ? IssueDonne::DonneInvalide : IssueDonne::Resolue);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, SolveurBords, ::testing::ValuesIn(CasDeBord()),
@@ -326,9 +327,15 @@ TEST(SolveurBords, BorneDeLaTable) {
   OptionsSolveur petite;
   petite.LimiteArene = 1;  // less than one block: no record at all
   auto solveur = std::make_unique<TListeSDM>(petite);
+  TfutursPlis f;
+  EXPECT_TRUE(solveur->SolveDonne(DonneDM(donnes[0].jeu, SansAtout, Ouest), f));
+  EXPECT_EQ(f.Plis[0], -1);
+  EXPECT_EQ(f.Issue, IssueDonne::MemoireAtteinte);
   EXPECT_EQ(solveur->Resout(DonneDM(donnes[0].jeu, SansAtout, Ouest)), -1);
   const Tjeux fin = Main({{Ouest, Pique, 1 << 12}, {Nord, Pique, 1 << 11}, {Est, Trefle, 1}, {Sud, Coeur, 1}});
-  EXPECT_EQ(solveur->Resout(DonneDM(fin, SansAtout, Ouest)), 1);
+  EXPECT_TRUE(solveur->SolveDonne(DonneDM(fin, SansAtout, Ouest), f));
+  EXPECT_EQ(f.Plis[0], 1);
+  EXPECT_EQ(f.Issue, IssueDonne::Resolue);
 }
 
 // Cancelling stops a search and says so.
@@ -339,6 +346,8 @@ TEST(SolveurBords, Annulation) {
   solveur->Annule = &annule;
   TfutursPlis f;
   EXPECT_FALSE(solveur->SolveDonne(DonneDM(donnes[0].jeu, SansAtout, Ouest), f));
+  EXPECT_EQ(f.Issue, IssueDonne::Annulee);
+  EXPECT_EQ(f.Plis[0], -1);
 }
 
 // ---------------------------------------------------------------------------
