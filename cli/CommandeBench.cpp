@@ -1,7 +1,8 @@
 // `tirvalde-cli bench`: solves the first N deals of a file on one thread for
-// one strain and declarer and prints the time per deal, the total number of
-// search nodes (a signature that changes only when the search changes) and
-// the peak memory.  Switches turn each speed device off.
+// one strain and declarer (or the whole table, or every opening lead) and
+// prints the time per deal, the total number of search nodes (a signature
+// that changes only when the search changes) and the peak memory.  Switches
+// turn each speed device off.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -15,7 +16,9 @@
 
 #include "cli/Commandes.h"
 #include "model/NotationPbn.h"
+#include "solver/Entames.h"
 #include "solver/SolveurDM.h"
+#include "solver/TableDM.h"
 
 namespace tirvalde::cli {
 
@@ -30,6 +33,7 @@ struct OptionsBench {
   std::string Couleur = "NT";
   std::string Declarant = "S";
   bool SansOrdre = false, SansAnalyse = false, SansApresEntame = false, SansTable = false;
+  bool Table = false, Entames = false;
 };
 
 int CouleurDeTexte(std::string t) {
@@ -88,11 +92,23 @@ void Execute(const OptionsBench& o, int& statut) {
   auto solveur = std::make_unique<TListeSDM>(options);
   std::vector<double> ms;
   int rejetees = 0;
+  long recherches = 0;  // searches made for the leads (one per run of equivalent cards)
   for (const Tjeux& jeu : donnes) {
     const auto t0 = std::chrono::steady_clock::now();
-    const int plis = solveur->Resout(DonneDM(jeu, couleur, Suivant[declarant]));
+    if (o.Table) {
+      TtableDM table;
+      CalculeTable(*solveur, jeu, table);
+      rejetees += !table.Complete();
+    } else if (o.Entames) {
+      TvaleursCartes entames;
+      CalculeEntames(*solveur, jeu, couleur, declarant, entames);
+      recherches += entames.NbResolues;
+      rejetees +=
+          entames.Nombre == 0 || *std::min_element(entames.Levees.begin(), entames.Levees.begin() + entames.Nombre) < 0;
+    } else {
+      rejetees += solveur->Resout(DonneDM(jeu, couleur, Suivant[declarant])) < 0;
+    }
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    rejetees += plis < 0;
   }
   double total = 0;
   for (double x : ms) total += x;
@@ -102,7 +118,11 @@ void Execute(const OptionsBench& o, int& statut) {
   const double mediane = n % 2 ? tries[n / 2] : (tries[n / 2 - 1] + tries[n / 2]) / 2;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("Deals: %zu, strain %s, declarer %s\n", n, o.Couleur.c_str(), o.Declarant.c_str());
+  if (o.Table)
+    std::printf("Deals: %zu, the whole table (20 results)\n", n);
+  else
+    std::printf("Deals: %zu, strain %s, declarer %s%s\n", n, o.Couleur.c_str(), o.Declarant.c_str(),
+                o.Entames ? ", every opening lead" : "");
   std::printf("Mean: %.3f ms per deal\n", total / n);
   std::printf("Median: %.3f ms per deal\n", mediane);
   std::printf("Worst: %.3f ms\n", tries.back());
@@ -110,6 +130,7 @@ void Execute(const OptionsBench& o, int& statut) {
   std::printf("Bench: %llu nodes\n", static_cast<unsigned long long>(solveur->NbNoeudsTotal));
   std::printf("Largest table: %.1f MB\n", solveur->OctetsTableMax / 1e6);
   std::printf("Peak memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
+  if (o.Entames) std::printf("Lead searches: %ld (%.2f per deal)\n", recherches, double(recherches) / n);
   if (rejetees) std::printf("Rejected: %d\n", rejetees);
 }
 
@@ -122,6 +143,8 @@ void AjouteCommandeBench(CLI::App& app, int& statut) {
   commande->add_option("--count", o->Nombre, "Number of deals")->check(CLI::Range(1, 1000000));
   commande->add_option("--strain", o->Couleur, "Strain: C, D, H, S or NT");
   commande->add_option("--declarer", o->Declarant, "Declarer: S, W, N or E");
+  commande->add_flag("--table", o->Table, "Solve the whole table of each deal (5 strains x 4 declarers)");
+  commande->add_flag("--leads", o->Entames, "Solve every opening lead of the strain and declarer");
   commande->add_flag("--no-ordering", o->SansOrdre, "Keep candidates in generation order");
   commande->add_flag("--no-suit-analysis", o->SansAnalyse, "No single-suit analysis nor quick tricks at the lead");
   commande->add_flag("--no-after-lead", o->SansApresEntame, "No cut-offs after a lead");
