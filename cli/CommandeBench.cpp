@@ -93,11 +93,23 @@ void Execute(const OptionsBench& o, int& statut) {
   std::vector<double> ms;
   int rejetees = 0;
   long recherches = 0;  // searches made for the leads (one per run of equivalent cards)
+  double msDenomination[6] = {};
+  uint64_t noeudsDenomination[6] = {};
   for (const Tjeux& jeu : donnes) {
     const auto t0 = std::chrono::steady_clock::now();
     if (o.Table) {
+      // Strain by strain, to show where the time goes.
       TtableDM table;
-      CalculeTable(*solveur, jeu, table);
+      for (int d = 1; d <= 5; ++d) {
+        const auto debut = std::chrono::steady_clock::now();
+        const uint64_t noeuds = solveur->NbNoeudsTotal;
+        DemandeTable demande = 0;
+        for (int j = 1; j <= 4; ++j) demande |= BitTable(d, j);
+        CalculeTable(*solveur, jeu, table, demande);
+        msDenomination[d] +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+        noeudsDenomination[d] += solveur->NbNoeudsTotal - noeuds;
+      }
       rejetees += !table.Complete();
     } else if (o.Entames) {
       TvaleursCartes entames;
@@ -131,6 +143,13 @@ void Execute(const OptionsBench& o, int& statut) {
   std::printf("Largest table: %.1f MB\n", solveur->OctetsTableMax / 1e6);
   std::printf("Peak memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
   if (o.Entames) std::printf("Lead searches: %ld (%.2f per deal)\n", recherches, double(recherches) / n);
+  if (o.Table) {
+    static constexpr const char* Noms[6] = {"", "C", "D", "H", "S", "NT"};
+    for (int d = 1; d <= 5; ++d)
+      std::printf("Strain %s: %.3f ms per deal, %llu nodes\n", Noms[d], msDenomination[d] / n,
+                  static_cast<unsigned long long>(noeudsDenomination[d]));
+    std::printf("Worst deal: %zu\n", static_cast<size_t>(std::max_element(ms.begin(), ms.end()) - ms.begin()) + 1);
+  }
   if (rejetees) std::printf("Rejected: %d\n", rejetees);
 }
 
@@ -143,8 +162,9 @@ void AjouteCommandeBench(CLI::App& app, int& statut) {
   commande->add_option("--count", o->Nombre, "Number of deals")->check(CLI::Range(1, 1000000));
   commande->add_option("--strain", o->Couleur, "Strain: C, D, H, S or NT");
   commande->add_option("--declarer", o->Declarant, "Declarer: S, W, N or E");
-  commande->add_flag("--table", o->Table, "Solve the whole table of each deal (5 strains x 4 declarers)");
-  commande->add_flag("--leads", o->Entames, "Solve every opening lead of the strain and declarer");
+  CLI::Option* table =
+      commande->add_flag("--table", o->Table, "Solve the whole table of each deal (5 strains x 4 declarers)");
+  commande->add_flag("--leads", o->Entames, "Solve every opening lead of the strain and declarer")->excludes(table);
   commande->add_flag("--no-ordering", o->SansOrdre, "Keep candidates in generation order");
   commande->add_flag("--no-suit-analysis", o->SansAnalyse, "No single-suit analysis nor quick tricks at the lead");
   commande->add_flag("--no-after-lead", o->SansApresEntame, "No cut-offs after a lead");
