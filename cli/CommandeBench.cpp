@@ -1,7 +1,8 @@
 // `tirvalde-cli bench`: solves the first N deals of a file on one thread for
-// one strain and declarer and prints the time per deal, the total number of
-// search nodes (a signature that changes only when the search changes) and
-// the peak memory.  Switches turn each speed device off.
+// one strain and declarer (or the whole table, or every opening lead) and
+// prints the time per deal, the total number of search nodes (a signature
+// that changes only when the search changes) and the peak memory.  Switches
+// turn each speed device off.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -18,7 +19,9 @@
 #include "model/LectureDonnes.h"
 #include "model/Saisies.h"
 #include "model/Textes.h"
+#include "solver/Entames.h"
 #include "solver/SolveurDM.h"
+#include "solver/TableDM.h"
 
 namespace tirvalde::cli {
 
@@ -33,6 +36,7 @@ struct OptionsBench {
   std::string Couleur = "NT";
   std::string Declarant = "S";
   bool SansOrdre = false, SansAnalyse = false, SansApresEntame = false, SansTable = false;
+  bool Table = false, Entames = false;
 };
 
 void Execute(const OptionsBench& o, int& statut) {
@@ -79,9 +83,35 @@ void Execute(const OptionsBench& o, int& statut) {
   solveur->Annule = &DrapeauInterruption();
   std::vector<double> ms;
   int rejetees = 0;
+  long recherches = 0;  // searches made for the leads (one per run of equivalent cards)
+  double msDenomination[6] = {};
+  uint64_t noeudsDenomination[6] = {};
   for (const DonneLue& donne : fichier.Donnes) {
+    const Tjeux& jeu = donne.Jeu;
     const auto t0 = std::chrono::steady_clock::now();
-    const int plis = solveur->Resout(DonneDM(donne.Jeu, couleur, Suivant[declarant]));
+    if (o.Table) {
+      // Strain by strain, to show where the time goes.
+      TtableDM table;
+      for (int d = 1; d <= 5; ++d) {
+        const auto debut = std::chrono::steady_clock::now();
+        const uint64_t noeuds = solveur->NbNoeudsTotal;
+        DemandeTable demande = 0;
+        for (int j = 1; j <= 4; ++j) demande |= BitTable(d, j);
+        CalculeTable(*solveur, jeu, table, demande);
+        msDenomination[d] +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+        noeudsDenomination[d] += solveur->NbNoeudsTotal - noeuds;
+      }
+      rejetees += !table.Complete();
+    } else if (o.Entames) {
+      TvaleursCartes entames;
+      CalculeEntames(*solveur, jeu, couleur, declarant, entames);
+      recherches += entames.NbResolues;
+      rejetees +=
+          entames.Nombre == 0 || *std::min_element(entames.Levees.begin(), entames.Levees.begin() + entames.Nombre) < 0;
+    } else {
+      rejetees += solveur->Resout(DonneDM(jeu, couleur, Suivant[declarant])) < 0;
+    }
     if (Interrompu()) {
       // Figures over part of the file would not compare with any other run.
       std::cerr << "tirvalde-cli bench: " << t.EtudeAnnulee << " "
@@ -91,7 +121,6 @@ void Execute(const OptionsBench& o, int& statut) {
       return;
     }
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    rejetees += plis < 0;
   }
   double total = 0;
   for (double x : ms) total += x;
@@ -102,7 +131,11 @@ void Execute(const OptionsBench& o, int& statut) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::cout << std::fixed << std::setprecision(3);
-  std::cout << "Deals: " << n << ", strain " << o.Couleur << ", declarer " << o.Declarant << "\n";
+  if (o.Table)
+    std::cout << "Deals: " << n << ", the whole table (20 results)\n";
+  else
+    std::cout << "Deals: " << n << ", strain " << o.Couleur << ", declarer " << o.Declarant
+              << (o.Entames ? ", every opening lead" : "") << "\n";
   std::cout << "Mean: " << total / n << " ms per deal\n";
   std::cout << "Median: " << mediane << " ms per deal\n";
   std::cout << "Worst: " << tries.back() << " ms\n";
@@ -111,6 +144,17 @@ void Execute(const OptionsBench& o, int& statut) {
   std::cout << std::setprecision(1);
   std::cout << "Largest table: " << solveur->OctetsTableMax / 1e6 << " MB\n";
   std::cout << "Peak memory: " << usage.ru_maxrss / 1024.0 << " MB\n";
+  std::cout << std::setprecision(2);
+  if (o.Entames)
+    std::cout << "Lead searches: " << recherches << " (" << static_cast<double>(recherches) / n << " per deal)\n";
+  if (o.Table) {
+    static constexpr const char* Noms[6] = {"", "C", "D", "H", "S", "NT"};
+    std::cout << std::setprecision(3);
+    for (int d = 1; d <= 5; ++d)
+      std::cout << "Strain " << Noms[d] << ": " << msDenomination[d] / n << " ms per deal, " << noeudsDenomination[d]
+                << " nodes\n";
+    std::cout << "Worst deal: " << (std::max_element(ms.begin(), ms.end()) - ms.begin()) + 1 << "\n";
+  }
   if (rejetees) std::cout << "Rejected: " << rejetees << "\n";
   SortieReussie(statut, Langue::Anglais);
 }
@@ -129,6 +173,12 @@ void AjouteCommandeBench(CLI::App& app, int& statut, Langue langue) {
       ->disable_flag_override();
   commande->add_flag("--no-after-lead", o->SansApresEntame, "No cut-offs after a lead")->disable_flag_override();
   commande->add_flag("--no-tt", o->SansTable, "No transposition table")->disable_flag_override();
+  CLI::Option* table =
+      commande->add_flag("--table", o->Table, "Solve the whole table of each deal (5 strains x 4 declarers)")
+          ->disable_flag_override();
+  commande->add_flag("--leads", o->Entames, "Solve every opening lead of the strain and declarer")
+      ->excludes(table)
+      ->disable_flag_override();
   commande->callback([o, &statut] { Execute(*o, statut); });
 }
 

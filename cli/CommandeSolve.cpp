@@ -1,20 +1,29 @@
-// `tirvalde-cli solve`: reads deals, one per line, and prints the
-// double-dummy tricks of the declaring side for the strains and declarers
-// asked, in the order of the input whatever the number of threads.  The deals
-// are solved through the run control of a study: one deal per slice, taken in
+// `tirvalde-cli solve`: reads deals, one per line or the boards of a PBN
+// file, and prints the double-dummy tricks of the declaring side for the
+// strains and declarers asked (with par and the opening leads on request),
+// in the order of the input whatever the number of threads.  The deals are
+// solved through the run control of a study: one deal per slice, taken in
 // input order by the workers, Ctrl-C and the progress bar.
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/Commandes.h"
 #include "cli/Terminal.h"
 #include "cli/Valeurs.h"
-#include "model/LectureDonnes.h"
+#include "model/LectureLignes.h"
 #include "model/NotationPbn.h"
 #include "model/Saisies.h"
 #include "model/Textes.h"
+#include "results/AnalyseDonne.h"
+#include "results/FichierPbn.h"
 #include "run/PhaseResolution.h"
 #include "solver/SolveurDM.h"
 
@@ -28,17 +37,21 @@ struct OptionsSolve {
   std::vector<std::string> Declarants;
   int NbThreads = 0;
   std::string LangueTexte = "en";
+  bool Entames = false, Par = false, Json = false;
+  std::string Donneur = "N", Vul = "None", SortiePbn;
 };
 
-// What is asked of every deal: the strains 1..5 and declarers 1..4 wanted,
-// in the order C D H S NT and S W N E.
-struct Demandes {
-  std::vector<int> Couleurs, Declarants;
-  size_t ParDonne() const { return Couleurs.size() * Declarants.size(); }
+// One deal to solve, with the dealer and vulnerability of its par.
+struct DonneASoudre {
+  Tjeux Jeu;
+  int Donneur = Nord;
+  Vulnerabilite Vul = Vulnerabilite::Aucune;
+  int Planche = -1;  // its board in the PBN file read, -1 for a line
 };
 
-// The values of --strains and --declarers; on a bad one, a message.
-std::optional<std::string> LitDemandes(const OptionsSolve& o, const TableLangue& t, Demandes& demandes) {
+// The strains and declarers shown: the values of --strains and --declarers
+// (all when absent); on a bad one, a message.
+std::optional<std::string> LitDemandes(const OptionsSolve& o, const TableLangue& t, DemandeTable& table) {
   bool couleur[6] = {}, declarant[5] = {};
   for (const std::string& texte : o.Couleurs) {
     const int c = DenominationDeTexte(texte);
@@ -50,55 +63,147 @@ std::optional<std::string> LitDemandes(const OptionsSolve& o, const TableLangue&
     if (j == 0) return Remplit(t.DeclarantInconnu, {Cite(texte)});
     declarant[j] = true;
   }
+  table = 0;
   for (int c = 1; c <= 5; ++c)
-    if (couleur[c] || o.Couleurs.empty()) demandes.Couleurs.push_back(c);
-  for (int j = 1; j <= 4; ++j)
-    if (declarant[j] || o.Declarants.empty()) demandes.Declarants.push_back(j);
+    for (int j = 1; j <= 4; ++j)
+      if ((couleur[c] || o.Couleurs.empty()) && (declarant[j] || o.Declarants.empty())) table |= BitTable(c, j);
   return std::nullopt;
+}
+
+// Every line of the input, numbered; false (with `statut` set) when reading
+// must stop before solving anything.
+bool LitEntree(const OptionsSolve& o, Langue langue, std::vector<std::pair<int, std::string>>& lignes, int& statut) {
+  LecteurLignes lecteur(o.Entree, &DrapeauInterruption());
+  std::string ligne;
+  while (lecteur.Suivante(ligne)) lignes.emplace_back(lecteur.Numero(), ligne);
+  if (const auto& erreur = lecteur.Erreur()) {
+    std::cerr << "tirvalde-cli solve: " << TexteErreurLecture(*erreur, o.Entree, langue) << "\n";
+    statut = erreur->Nature == ErreurLecture::Genre::Interrompue ? StatutArret : StatutEntree;
+    // A line too long stops the reading there; what came before is solved.
+    return erreur->Nature == ErreurLecture::Genre::LigneTropLongue;
+  }
+  return true;
+}
+
+void SignaleLigneFausse(const TableLangue& t, int numero, const std::string& texte, const std::string& message,
+                        int& statut) {
+  std::cerr << Remplit(t.LigneFausse, {std::to_string(numero), Cite(texte)}) << "\n  " << message << "\n";
+  statut = StatutEntree;
+}
+
+// Writes every board read (those with a bad deal as they were), or one
+// board per deal line, with its table and par; a file left unfinished is
+// removed.
+void EcritPbn(const OptionsSolve& o, const TableLangue& t, bool entreePbn, TfichierPbn& pbn,
+              const std::vector<DonneASoudre>& donnes, const std::vector<TanalyseDonne>& analyses, int& statut) {
+  std::vector<TtableDM> tables;
+  std::vector<std::optional<TparDM>> pars;
+  if (entreePbn) {
+    tables.resize(pbn.Planches.size());
+    pars.resize(pbn.Planches.size());
+  } else {
+    pbn = TfichierPbn{};
+  }
+  for (size_t i = 0; i < donnes.size(); ++i) {
+    size_t b = static_cast<size_t>(donnes[i].Planche);
+    if (!entreePbn) {
+      b = pbn.Planches.size();
+      pbn.Planches.push_back(NouvellePlanche(static_cast<int>(b) + 1, donnes[i].Jeu, donnes[i].Donneur, donnes[i].Vul));
+      tables.emplace_back();
+      pars.emplace_back();
+    }
+    tables[b] = analyses[i].Table;
+    if (analyses[i].AvecPar) pars[b] = analyses[i].Par;
+  }
+  std::ofstream ecrit(o.SortiePbn, std::ios::binary);
+  if (ecrit) EcritFichierPbn(ecrit, pbn, tables, pars);
+  if (ecrit && ecrit.flush()) return;
+  const int erreur = errno;
+  ecrit.close();
+  std::error_code ignore;
+  std::filesystem::remove(o.SortiePbn, ignore);
+  std::cerr << "tirvalde-cli solve: " << Remplit(t.FichierNonEcrit, {Cite(o.SortiePbn)}) << ": "
+            << std::strerror(erreur) << "\n";
+  statut = StatutEcriture;
 }
 
 void Execute(const OptionsSolve& o, int& statut) {
   const Langue langue = o.LangueTexte == "fr" ? Langue::Francais : Langue::Anglais;
   const TableLangue& t = RemplitLangue(langue);
-  Demandes demandes;
-  if (auto erreur = LitDemandes(o, t, demandes)) {
+  DemandeAnalyse montre;
+  if (auto erreur = LitDemandes(o, t, montre.Table)) {
     std::cerr << "tirvalde-cli solve: " << *erreur << "\n";
     statut = StatutEntree;
     return;
   }
-
-  ReglagesLectureDonnes lecture;
-  lecture.Annule = &DrapeauInterruption();
-  const FichierDonnes fichier = LitFichierDonnes(o.Entree, lecture);
-  for (const LigneFausse& fausse : fichier.LignesFausses) {
-    std::cerr << Remplit(t.LigneFausse, {std::to_string(fausse.Ligne), Cite(fausse.Texte)}) << "\n  " << fausse.Message
-              << "\n";
+  const int donneur = JoueurDeTexte(o.Donneur);
+  const auto vul = LitVulnerabilite(o.Vul);
+  if (donneur == 0 || !vul || o.Vul == "-") {
+    std::cerr << "tirvalde-cli solve: bad dealer " << Cite(o.Donneur) << " or vulnerability " << Cite(o.Vul)
+              << " (expected N, E, S or W and None, NS, EW or All)\n";
     statut = StatutEntree;
+    return;
   }
-  if (fichier.Erreur) {
-    std::cerr << "tirvalde-cli solve: " << TexteErreurLecture(*fichier.Erreur, o.Entree, langue) << "\n";
-    statut = fichier.Erreur->Nature == ErreurLecture::Genre::Interrompue ? StatutArret : StatutEntree;
-    if (fichier.Erreur->Nature != ErreurLecture::Genre::LigneTropLongue) return;
+  // What is shown, and what is solved: a PBN file written needs the whole
+  // table and par of every deal.
+  montre.Entames = o.Entames ? montre.Table : 0;
+  montre.Par = o.Par;
+  DemandeAnalyse resolue = montre;
+  resolue.Par = o.Par || !o.SortiePbn.empty();
+
+  std::vector<std::pair<int, std::string>> lignes;
+  if (!LitEntree(o, langue, lignes, statut)) return;
+
+  std::vector<DonneASoudre> donnes;
+  TfichierPbn pbn;
+  bool entreePbn = false;
+  for (const auto& [numero, ligne] : lignes) {
+    const auto debut = ligne.find_first_not_of(" \t");
+    if (debut == std::string::npos) continue;
+    entreePbn = ResemblePbn(ligne);
+    break;
+  }
+  if (entreePbn) {
+    std::ostringstream texte;
+    for (const auto& [numero, ligne] : lignes) texte << ligne << '\n';
+    std::istringstream flux(texte.str());
+    pbn = LitFichierPbn(flux);
+    for (size_t b = 0; b < pbn.Planches.size(); ++b) {
+      auto lu = LitPlanche(pbn.Planches[b]);
+      if (auto* erreur = std::get_if<std::string>(&lu)) {
+        const int numero = pbn.Planches[b].Ligne;
+        SignaleLigneFausse(t, numero, pbn.Planches[b].Deal, *erreur, statut);
+        continue;
+      }
+      const TdonnePlanche& p = std::get<TdonnePlanche>(lu);
+      donnes.push_back({p.Jeu, p.Donneur.value_or(donneur), p.Vul.value_or(*vul), static_cast<int>(b)});
+    }
+  } else {
+    for (const auto& [numero, ligne] : lignes) {
+      const auto debut = ligne.find_first_not_of(" \t");
+      if (debut == std::string::npos || ligne[debut] == '#') continue;
+      auto lu = LitDonnePbn(ligne);
+      if (auto* erreur = std::get_if<std::string>(&lu)) {
+        SignaleLigneFausse(t, numero, ligne, *erreur, statut);
+        continue;
+      }
+      donnes.push_back({std::get<Tjeux>(lu), donneur, *vul, -1});
+    }
   }
 
   // Deals 1..n, one per slice, handed out in input order.
-  const int n = static_cast<int>(fichier.Donnes.size());
-  const size_t parDonne = demandes.ParDonne();
-  std::vector<int> resultats(static_cast<size_t>(n + 1) * parDonne, -1);
+  const int n = static_cast<int>(donnes.size());
+  std::vector<TanalyseDonne> analyses(donnes.size());
   std::vector<Tranche> tranches(n);
   for (int d = 1; d <= n; ++d) tranches[d - 1] = Tranche{d, d};
   const int nbThreads = o.NbThreads > 0 ? o.NbThreads : NbThreadsParDefaut();
   const BilanTravail bilan = ResoutTranches(
       tranches, nbThreads, OptionsSolveur{}, ControleTerminal(t.LibelleResolution), [&](TListeSDM& solveur, int d) {
-        size_t k = d * parDonne;
-        for (int c : demandes.Couleurs)
-          for (int j : demandes.Declarants) {
-            TfutursPlis futur;
-            if (!solveur.SolveDonne(DonneDM(fichier.Donnes[d - 1].Jeu, c, Suivant[j]), futur))
-              return EtatDonne::NonFaite;
-            resultats[k++] = futur.Plis[0] < 0 ? -1 : 13 - futur.Plis[0];
-          }
-        return EtatDonne::Resolue;
+        const DonneASoudre& donne = donnes[d - 1];
+        DemandeAnalyse demande = resolue;
+        demande.Donneur = donne.Donneur;
+        demande.Vul = donne.Vul;
+        return AnalyseDonne(solveur, donne.Jeu, demande, analyses[d - 1]) ? EtatDonne::Resolue : EtatDonne::NonFaite;
       });
 
   // Every deal solved, in input order; after an interruption, those solved.
@@ -106,9 +211,10 @@ void Execute(const OptionsSolve& o, int& statut) {
     if (TamponControle* tampon = TamponSortie()) tampon->IgnoreInterruption();
   for (int d = 1; d <= n && std::cout; ++d) {
     if (bilan.Etats[d] == EtatDonne::NonFaite) continue;
-    std::cout << DonneEnPbn(fichier.Donnes[d - 1].Jeu, Sud);
-    for (size_t k = 0; k < parDonne; ++k) std::cout << ' ' << resultats[d * parDonne + k];
-    std::cout << '\n';
+    if (o.Json)
+      std::cout << LigneJson(donnes[d - 1].Jeu, montre, analyses[d - 1]) << '\n';
+    else
+      std::cout << LignesTexte(donnes[d - 1].Jeu, montre, analyses[d - 1]);
   }
   const bool sortie = SortieReussie(statut, langue);
   if (bilan.Fin != FinPhase::Terminee || !sortie) {
@@ -116,21 +222,32 @@ void Execute(const OptionsSolve& o, int& statut) {
     std::cerr << "tirvalde-cli solve: " << t.EtudeAnnulee << " "
               << Remplit(t.DonnesResolues, {std::to_string(bilan.DonnesFaites), std::to_string(n)}) << "\n";
     statut = StatutArret;
+    return;
   }
+  if (!o.SortiePbn.empty()) EcritPbn(o, t, entreePbn, pbn, donnes, analyses, statut);
 }
 
 }  // namespace
 
 void AjouteCommandeSolve(CLI::App& app, int& statut, Langue langue) {
   auto o = std::make_shared<OptionsSolve>();
-  CLI::App* commande = app.add_subcommand("solve", "Solve deals double dummy, one deal per line (PBN notation)");
-  commande->add_option("--input", o->Entree, "File of deals (default: standard input)")->check(NonVide(langue));
+  CLI::App* commande =
+      app.add_subcommand("solve", "Solve deals double dummy, one deal per line (PBN notation) or a PBN file");
+  commande->add_option("--input", o->Entree, "File of deals or PBN file (default: standard input)")
+      ->check(NonVide(langue));
   commande->add_option("--strains", o->Couleurs, "Strains among C,D,H,S,NT (default: all)")->delimiter(',');
   commande->add_option("--declarers", o->Declarants, "Declarers among S,W,N,E (default: all)")->delimiter(',');
   commande->add_option("--threads", o->NbThreads, "Solver threads (default: processors less two)")
       ->check(Nombre(1, MaxThreads, langue));
   commande->add_option("--lang", o->LangueTexte, "Language of the messages: en or fr")
       ->check(CLI::IsMember({"en", "fr"}));
+  commande->add_flag("--leads", o->Entames, "The declaring side's tricks after each opening lead");
+  commande->add_flag("--par", o->Par, "Par score and contracts (solves the whole table)");
+  commande->add_option("--dealer", o->Donneur, "Dealer for par: N, E, S or W (default N; a PBN board's own first)");
+  commande->add_option("--vul", o->Vul, "Vulnerability for par: None, NS, EW or All (default None)");
+  commande->add_flag("--json", o->Json, "One JSON object per deal and line");
+  commande->add_option("--pbn", o->SortiePbn, "Write every board with its table and par to this PBN file")
+      ->check(NonVide(langue));
   commande->callback([o, &statut] { Execute(*o, statut); });
 }
 

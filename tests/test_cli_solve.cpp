@@ -1,0 +1,223 @@
+// `tirvalde-cli solve` with the table, par, the opening leads, JSON Lines and
+// PBN files in and out.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "results/Par.h"
+#include "solver/TableDM.h"
+#include "tests/commun/AideSolveur.h"
+
+namespace tirvalde {
+namespace {
+
+using namespace essais;
+
+struct Sortie {
+  int Statut;
+  std::string Texte;   // standard output
+  std::string Erreur;  // standard error
+};
+
+Sortie Lance(const std::string& arguments) {
+  const SortieCli s = LanceCli(arguments);
+  return {s.Statut, s.Sortie, s.Erreurs};
+}
+
+std::vector<std::string> Lignes(const std::string& texte) {
+  std::vector<std::string> lignes;
+  std::istringstream in(texte);
+  for (std::string l; std::getline(in, l);) lignes.push_back(l);
+  return lignes;
+}
+
+// A temporary file holding the first `n` saved deals, one per line.
+class CliSolve : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    donnes_ = LitFixture(2);
+    dossier_ = std::filesystem::temp_directory_path() /
+               ("tirvalde_cli_solve_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::create_directories(dossier_);
+    std::ofstream f(Chemin("donnes.txt"));
+    f << "# two saved deals\n";
+    for (const DonneSauvee& d : donnes_) f << d.texte << "\n";
+  }
+  void TearDown() override { std::filesystem::remove_all(dossier_); }
+  std::string Chemin(const char* nom) const { return (dossier_ / nom).string(); }
+
+  std::vector<DonneSauvee> donnes_;
+  std::filesystem::path dossier_;
+};
+
+TEST_F(CliSolve, JsonTableEtPar) {
+  const Sortie s = Lance("solve --threads 2 --json --par --dealer E --vul All --input " + Chemin("donnes.txt"));
+  ASSERT_EQ(s.Statut, 0) << s.Erreur;
+  const auto lignes = Lignes(s.Texte);
+  ASSERT_EQ(lignes.size(), donnes_.size());
+  static constexpr const char* Noms[5] = {"C", "D", "H", "S", "NT"};
+  static constexpr const char* Sieges[4] = {"S", "W", "N", "E"};
+  for (size_t k = 0; k < lignes.size(); ++k) {
+    const auto j = nlohmann::json::parse(lignes[k]);
+    EXPECT_EQ(j["deal"], donnes_[k].texte);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(j["tricks"][Noms[i / 4]][Sieges[i % 4]], donnes_[k].levees[i]) << i;
+    ASSERT_TRUE(j["par"].is_object());
+    TtableDM t;
+    for (int i = 0; i < 20; ++i) t.Levees[i / 4 + 1][i % 4 + 1] = static_cast<int8_t>(donnes_[k].levees[i]);
+    const TparDM par = CalculePar(t, Est, Vulnerabilite::Tous);
+    EXPECT_EQ(j["par"]["score"], par.Score);
+    ASSERT_EQ(j["par"]["contracts"].size(), par.Contrats.size());
+    for (size_t c = 0; c < par.Contrats.size(); ++c) EXPECT_EQ(j["par"]["contracts"][c], TexteContrat(par.Contrats[c]));
+    EXPECT_FALSE(j.contains("leads"));
+    EXPECT_EQ(j.size(), 3u);
+  }
+}
+
+// Only the keys asked; every lead of the leader, the smallest being the
+// declarer's result.
+TEST_F(CliSolve, JsonEntames) {
+  const Sortie s =
+      Lance("solve --threads 1 --json --leads --strains NT,S --declarers S --input " + Chemin("donnes.txt"));
+  ASSERT_EQ(s.Statut, 0) << s.Erreur;
+  const auto lignes = Lignes(s.Texte);
+  ASSERT_EQ(lignes.size(), donnes_.size());
+  for (size_t k = 0; k < lignes.size(); ++k) {
+    const auto j = nlohmann::json::parse(lignes[k]);
+    EXPECT_FALSE(j.contains("par"));
+    ASSERT_EQ(j["tricks"].size(), 2u);
+    ASSERT_EQ(j["tricks"]["NT"].size(), 1u);
+    ASSERT_EQ(j["leads"].size(), 2u);
+    for (const auto& [nom, indice] : {std::pair<std::string, int>{"S", 3}, {"NT", 4}}) {
+      const int attendu = donnes_[k].levees[indice * 4];
+      EXPECT_EQ(j["tricks"][nom]["S"], attendu);
+      const auto& cartes = j["leads"][nom]["S"];
+      ASSERT_EQ(cartes.size(), 13u);
+      int minimum = 13;
+      for (const auto& [carte, levees] : cartes.items()) {
+        EXPECT_EQ(carte.size(), 2u);
+        minimum = std::min(minimum, levees.get<int>());
+      }
+      EXPECT_EQ(minimum, attendu) << nom;
+    }
+    // West's cards in the order of his hand: spades to clubs, from the ace down.
+    const auto ordonne = nlohmann::ordered_json::parse(lignes[k]);
+    std::string cartes;
+    for (const auto& [carte, levees] : ordonne["leads"]["NT"]["S"].items()) cartes += carte;
+    std::string attendu;
+    const std::string ouest = donnes_[k].texte.substr(donnes_[k].texte.find(' ') + 1);
+    const char* couleur = "SHDC";
+    for (char c : ouest.substr(0, ouest.find(' '))) {
+      if (c == '.')
+        ++couleur;
+      else
+        attendu += std::string{*couleur, c};
+    }
+    EXPECT_EQ(cartes, attendu);
+  }
+}
+
+TEST_F(CliSolve, TexteParEtEntames) {
+  const Sortie s = Lance("solve --threads 1 --par --leads --strains NT --declarers N --input " + Chemin("donnes.txt"));
+  ASSERT_EQ(s.Statut, 0) << s.Erreur;
+  const auto lignes = Lignes(s.Texte);
+  ASSERT_EQ(lignes.size(), 3 * donnes_.size());
+  EXPECT_EQ(lignes[0], donnes_[0].texte + " " + std::to_string(donnes_[0].levees[4 * 4 + 2]));
+  EXPECT_EQ(lignes[1].rfind("  par ", 0), 0u) << lignes[1];
+  EXPECT_EQ(lignes[2].rfind("  leads NT N: ", 0), 0u) << lignes[2];
+  EXPECT_EQ(std::count(lignes[2].begin(), lignes[2].end(), ' '), 4 + 26) << lignes[2];
+}
+
+// A bad line: its message with its number on stderr, the others solved, 2 at the end.
+TEST_F(CliSolve, MauvaiseLigneJson) {
+  {
+    std::ofstream f(Chemin("mauvais.txt"));
+    f << donnes_[0].texte << "\nS:AKQ\n" << donnes_[1].texte << "\n";
+  }
+  const Sortie s = Lance("solve --threads 1 --json --strains C --declarers E --input " + Chemin("mauvais.txt"));
+  EXPECT_EQ(s.Statut, 2);
+  EXPECT_NE(s.Erreur.find("line 2"), std::string::npos) << s.Erreur;
+  const auto lignes = Lignes(s.Texte);
+  ASSERT_EQ(lignes.size(), 2u);
+  EXPECT_EQ(nlohmann::json::parse(lignes[1])["tricks"]["C"]["E"], donnes_[1].levees[3]);
+}
+
+struct CasOptionMauvaise {
+  const char* arguments;
+  const char* cite;
+};
+
+class CliSolveOption : public ::testing::TestWithParam<CasOptionMauvaise> {};
+
+TEST_P(CliSolveOption, StatutDeux) {
+  const Sortie s = Lance(std::string("solve --input /dev/null ") + GetParam().arguments);
+  EXPECT_EQ(s.Statut, 2) << s.Texte << s.Erreur;
+  EXPECT_NE(s.Erreur.find(GetParam().cite), std::string::npos) << s.Erreur;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, CliSolveOption,
+                         ::testing::Values(CasOptionMauvaise{"--par --dealer X", "X"},
+                                           CasOptionMauvaise{"--par --vul Some", "Some"},
+                                           CasOptionMauvaise{"--par --dealer NS", "NS"}));
+
+// The PBN round trip: the file written from deal lines, read back, gives the
+// same tables, and written again from itself is the same file.
+TEST_F(CliSolve, AllerRetourPbn) {
+  const Sortie a = Lance("solve --threads 2 --json --dealer S --vul EW --input " + Chemin("donnes.txt") + " --pbn " +
+                         Chemin("a.pbn"));
+  ASSERT_EQ(a.Statut, 0) << a.Erreur;
+  std::ifstream fa(Chemin("a.pbn"), std::ios::binary);
+  const std::string pbn{std::istreambuf_iterator<char>(fa), std::istreambuf_iterator<char>()};
+  EXPECT_NE(pbn.find("[Dealer \"S\"]\r\n[Vulnerable \"EW\"]"), std::string::npos);
+  EXPECT_EQ(std::count(pbn.begin(), pbn.end(), '['), 2 * (4 + 4)) << pbn;
+
+  const Sortie b = Lance("solve --threads 1 --json --input " + Chemin("a.pbn") + " --pbn " + Chemin("b.pbn"));
+  ASSERT_EQ(b.Statut, 0) << b.Erreur;
+  EXPECT_EQ(b.Texte, a.Texte);
+  std::ifstream fb(Chemin("b.pbn"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(fb), std::istreambuf_iterator<char>()), pbn);
+
+  // Each board's par from its own dealer and vulnerability.
+  const Sortie c = Lance("solve --threads 1 --json --par --dealer N --vul None --input " + Chemin("a.pbn"));
+  const auto lignes = Lignes(c.Texte);
+  ASSERT_EQ(lignes.size(), 2u);
+  for (size_t k = 0; k < 2; ++k) {
+    TtableDM t;
+    for (int i = 0; i < 20; ++i) t.Levees[i / 4 + 1][i % 4 + 1] = static_cast<int8_t>(donnes_[k].levees[i]);
+    EXPECT_EQ(nlohmann::json::parse(lignes[k])["par"]["score"], CalculePar(t, Sud, Vulnerabilite::EstOuest).Score);
+    EXPECT_NE(pbn.find("[OptimumScore \"NS " + std::to_string(CalculePar(t, Sud, Vulnerabilite::EstOuest).Score)),
+              std::string::npos);
+  }
+}
+
+// A PBN board without a deal: its line on stderr, 2, the other boards solved
+// and written, the bad one written back as it was.
+TEST_F(CliSolve, PbnPlancheMauvaise) {
+  {
+    std::ofstream f(Chemin("m.pbn"));
+    f << "% PBN 2.1\n\n[Board \"1\"]\n[Deal \"N:AKQ\"]\n\n[Board \"2\"]\n[Deal \"" << donnes_[0].texte << "\"]\n";
+  }
+  const Sortie s =
+      Lance("solve --threads 1 --strains NT --declarers S --input " + Chemin("m.pbn") + " --pbn " + Chemin("n.pbn"));
+  EXPECT_EQ(s.Statut, 2);
+  EXPECT_NE(s.Erreur.find("line 3"), std::string::npos) << s.Erreur;
+  EXPECT_EQ(Lignes(s.Texte).size(), 1u);
+  std::ifstream f(Chemin("n.pbn"), std::ios::binary);
+  const std::string pbn{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  EXPECT_NE(pbn.find("[Board \"1\"]\r\n[Deal \"N:AKQ\"]\r\n\r\n[Board \"2\"]"), std::string::npos) << pbn;
+  EXPECT_EQ(std::count(pbn.begin(), pbn.end(), '['), 2 + 2 + 4);
+}
+
+TEST_F(CliSolve, PbnNonEcrit) {
+  const Sortie s = Lance("solve --threads 1 --strains C --declarers S --input " + Chemin("donnes.txt") +
+                         " --pbn /nonexistent/dir/x.pbn");
+  EXPECT_EQ(s.Statut, 1);
+  EXPECT_NE(s.Erreur.find("/nonexistent/dir/x.pbn"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tirvalde

@@ -1,0 +1,153 @@
+// The whole double-dummy table and the value of every card against saved
+// results and the plain minimax.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "solver/Entames.h"
+#include "solver/SolveurDM.h"
+#include "solver/TableDM.h"
+#include "tests/commun/AideSolveur.h"
+
+namespace tirvalde {
+namespace {
+
+using namespace essais;
+
+// Every saved result of every deal, through the table, the deals shared out
+// among the processors.
+TEST(TableFixture, VingtResultatsParDonne) {
+  const auto donnes = LitFixture(NbDonnesFixture());
+  ASSERT_FALSE(donnes.empty());
+  std::vector<TtableDM> tables(donnes.size());
+  std::atomic<size_t> prochaine{0};
+  auto travail = [&] {
+    auto solveur = std::make_unique<TListeSDM>();
+    for (size_t k; (k = prochaine.fetch_add(1)) < donnes.size();) CalculeTable(*solveur, donnes[k].jeu, tables[k]);
+  };
+  std::vector<std::thread> threads;
+  const unsigned n = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+  for (unsigned t = 0; t < n; ++t) threads.emplace_back(travail);
+  for (auto& th : threads) th.join();
+  for (size_t k = 0; k < donnes.size(); ++k)
+    for (int i = 0; i < 20; ++i)
+      EXPECT_EQ(tables[k](i / 4 + 1, i % 4 + 1), donnes[k].levees[i])
+          << donnes[k].texte << " strain " << i / 4 + 1 << " declarer " << i % 4 + 1;
+}
+
+// Only the results asked are solved; the others stay unknown.
+TEST(TableFixture, PartieDemandee) {
+  const auto donnes = LitFixture(1);
+  auto solveur = std::make_unique<TListeSDM>();
+  TtableDM table;
+  ASSERT_TRUE(CalculeTable(*solveur, donnes[0].jeu, table, BitTable(Coeur, Ouest) | BitTable(SansAtout, Nord)));
+  for (int d = 1; d <= 5; ++d)
+    for (int j = 1; j <= 4; ++j) {
+      const bool demande = (d == Coeur && j == Ouest) || (d == SansAtout && j == Nord);
+      EXPECT_EQ(table(d, j), demande ? donnes[0].levees[(d - 1) * 4 + j - 1] : -1) << d << " " << j;
+    }
+  EXPECT_FALSE(table.Complete());
+}
+
+// ---------------------------------------------------------------------------
+// The value of every card of the player to play, in random endings with 0 to
+// 3 cards already on the table, against the minimax after that card.
+
+struct CasCartes {
+  int nbPlis;
+  int nombre;  // endings tried (fewer under the sanitizers)
+};
+
+class ValeursContreMinimax : public ::testing::TestWithParam<CasCartes> {};
+
+TEST_P(ValeursContreMinimax, ChaqueCarte) {
+  const auto [nbPlis, nombre] = GetParam();
+  const int n = TestsReduits() ? nombre / 5 : nombre;
+  std::mt19937 alea(777 + nbPlis);
+  auto solveur = std::make_unique<TListeSDM>();
+  for (int i = 0; i < n; ++i) {
+    const int denomination = i % 5 + 1, entameur = (i / 5) % 4 + 1, jouees = (i / 20) % 4;
+    Fin f = FinAleatoire(alea, nbPlis, denomination, entameur, jouees);
+    TvaleursCartes v;
+    ASSERT_TRUE(ValeursCartes(*solveur, f.donne, v));
+    EXPECT_EQ(v.Joueur, f.joueur) << Decrit(f);
+    // Every legal card once, spades to clubs and from the ace down.
+    const int entame = f.pli.empty() ? 0 : f.pli[0].first;
+    const bool fournit = entame && f.partie.mains[f.joueur][entame];
+    int k = 0;
+    for (int s = 4; s >= 1; --s)
+      for (int r = 12; r >= 0; --r) {
+        if (!(f.partie.mains[f.joueur][s] & (1u << r)) || (fournit && s != entame)) continue;
+        ASSERT_LT(k, v.Nombre) << Decrit(f);
+        ASSERT_EQ(v.Couleurs[k], s) << Decrit(f);
+        ASSERT_EQ(v.Rangs[k], r) << Decrit(f);
+        Partie p = f.partie;
+        p.mains[f.joueur][s] &= static_cast<uint16_t>(~(1u << r));
+        auto pli = f.pli;
+        pli.emplace_back(s, r);
+        const int ns = MinimaxNS(p, pli, entameur);
+        const int attendu = f.joueur % 2 == 1 ? ns : nbPlis - ns;
+        EXPECT_EQ(v.Levees[k], attendu) << Decrit(f) << ", card " << s << "/" << r;
+        ++k;
+      }
+    EXPECT_EQ(v.Nombre, k) << Decrit(f);
+    EXPECT_LE(v.NbResolues, v.Nombre);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fins, ValeursContreMinimax,
+                         ::testing::Values(CasCartes{1, 200}, CasCartes{2, 600}, CasCartes{3, 600}, CasCartes{4, 300}),
+                         [](const auto& info) { return std::to_string(info.param.nbPlis) + "Plis"; });
+
+// Cards that touch once the other hands are considered are solved once.
+// South leads in no trump from the AK of spades (one run), the J and 9 of
+// hearts with West's ten between them (two runs) and the 8 and 6 of
+// diamonds, the seven having gone earlier (one run).
+TEST(ValeursCartes, UneRechercheParSuite) {
+  Tjeux j;
+  j(Sud, Pique) = (1 << 12) | (1 << 11);
+  j(Sud, Coeur) = (1 << 9) | (1 << 7);
+  j(Sud, Carreau) = (1 << 6) | (1 << 4);
+  j(Ouest, Coeur) = 1 << 8;
+  j(Ouest, Trefle) = 0x001F;  // 2..6
+  j(Nord, Trefle) = 0x07E0;   // 7..Q
+  j(Est, Trefle) = 0x1800;    // K A
+  j(Est, Pique) = 0x0780;     // J T 9 8
+  auto solveur = std::make_unique<TListeSDM>();
+  TvaleursCartes v;
+  ASSERT_TRUE(ValeursCartes(*solveur, DonneDM(j, SansAtout, Sud), v));
+  EXPECT_EQ(v.Nombre, 6);
+  EXPECT_EQ(v.NbResolues, 4);
+  std::vector<int> levees(v.Levees.begin(), v.Levees.begin() + v.Nombre);
+  EXPECT_EQ(levees[0], levees[1]);  // A K of spades
+  EXPECT_EQ(levees[4], levees[5]);  // 8 6 of diamonds
+}
+
+// ---------------------------------------------------------------------------
+// Every opening lead of full deals: the smallest equals the saved result.
+
+TEST(EntamesFixture, MinimumEgalTable) {
+  const int n = TestsReduits() ? 3 : 20;
+  const auto donnes = LitFixture(n);
+  auto solveur = std::make_unique<TListeSDM>();
+  for (int k = 0; k < static_cast<int>(donnes.size()); ++k) {
+    const int denomination = k % 5 + 1, declarant = (k / 5) % 4 + 1;
+    TvaleursCartes e;
+    ASSERT_TRUE(CalculeEntames(*solveur, donnes[k].jeu, denomination, declarant, e));
+    ASSERT_EQ(e.Nombre, 13) << donnes[k].texte;
+    EXPECT_EQ(e.Joueur, Suivant[declarant]);
+    const int minimum = *std::min_element(e.Levees.begin(), e.Levees.end());
+    EXPECT_EQ(minimum, donnes[k].levees[(denomination - 1) * 4 + declarant - 1])
+        << donnes[k].texte << " strain " << denomination << " declarer " << declarant;
+    EXPECT_LT(e.NbResolues, 13);
+  }
+}
+
+}  // namespace
+}  // namespace tirvalde
