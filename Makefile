@@ -11,7 +11,7 @@ BUILD_SAN  := build-san
 BUILD_TSAN := build-tsan
 BUILD_FUZZ := build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := contraintes donne_pbn
+FUZZ_TARGETS := contraintes donne_pbn fichier_pbn options_deal
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CLI        := $(BUILD)/bin/tirvalde-cli
 
