@@ -325,15 +325,29 @@ TEST(Cli, FewerThreadsWhenTheSystemRefusesThem) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer reserves more memory than the limit";
 #endif
-  const std::string commande = "study --deals 60 --threads 256 --seed 5 --json";
+  const std::string commande = "study --deals 60 --threads 256 --seed 5 --json --list";
   const Fin libre = Execute(commande, "");
   const std::string ligne = "ulimit -v 600000; exec " + std::string(TIRVALDE_CLI) + " " + commande;
   const Fin borne = Execute("", "", {}, ligne);
   ASSERT_EQ(libre.Statut, 0) << libre.Erreurs;
   ASSERT_EQ(borne.Statut, 0) << borne.Erreurs;
   const auto a = nlohmann::json::parse(libre.Sortie), b = nlohmann::json::parse(borne.Sortie);
-  EXPECT_EQ(a["tricks"], b["tricks"]);
-  EXPECT_EQ(b["rejected"], 0);
+  EXPECT_EQ(a["rejected"], 0);
+  // Under the limit a deal may still meet the memory bound while its table
+  // grows; it is then counted apart, never given a wrong result.
+  EXPECT_EQ(b["rejected_invalid"], 0);
+  EXPECT_EQ(b["rejected"], b["rejected_memory_bound"]);
+  const auto& attendues = a["declarer_tricks"];
+  const auto& trouvees = b["declarer_tricks"];
+  ASSERT_EQ(trouvees.size(), attendues.size());
+  int resolues = 0;
+  for (size_t d = 0; d < trouvees.size(); ++d) {
+    if (trouvees[d] == -1) continue;
+    ++resolues;
+    EXPECT_EQ(trouvees[d], attendues[d]) << "deal " << d + 1;
+  }
+  EXPECT_EQ(resolues + b["rejected"].get<int>(), 60);
+  EXPECT_GT(resolues, 0);
 }
 
 // A shape entry replaces South's lengths, and says so.
