@@ -18,7 +18,7 @@ void AjouteOptions(CLI::App& c, OptionsEtude& o, Langue langue) {
   c.add_option("--deals", o.NbDonnes, "Sample size")->check(Nombre(1, MaxDonnes, langue));
   c.add_option("--declarer", o.Declarant, "Declarer: S, W, N or E (O accepted)");
   c.add_option("--strain", o.Couleur, "Strain: C, D, H, S or NT (T, K, P, N, SA accepted)");
-  c.add_option("--seed", o.Graine, "Seed: the same seed and thread count give the same sample")
+  c.add_option("--seed", o.Graine, "Seed: the same seed gives the same sample on any number of threads")
       ->check(Nombre(0, UINT64_MAX, langue));
   c.add_option("--threads", o.NbThreads, "Worker threads (default: processors - 2, at least 1)")
       ->check(Nombre(1, MaxThreads, langue));

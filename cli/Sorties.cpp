@@ -24,6 +24,8 @@ void ImprimeRapport(const OptionsEtude& o, const StockDonnes& stock, const Bilan
   for (const auto& ligne : RenseigneMemo(stock, o.Reglages.Declarant, o.Modele.JoueurContraint,
                                          FormateDuree(bilan.Secondes), o.LangueEtude))
     std::cout << ligne << "\n";
+  // The seed, given or drawn from the clock, so that the study can be run again.
+  std::cout << Remplit(RemplitLangue(o.LangueEtude).LigneGraine, {std::to_string(o.Reglages.Graine)}) << "\n";
 }
 
 nlohmann::json JsonComposition(const OptionsEtude& o, const StockDonnes& stock, const BilanComposition& bilan) {

@@ -13,9 +13,9 @@ uint64_t SplitMix64(uint64_t x) {
 }
 }  // namespace
 
-uint64_t SemeAlea(uint64_t graine, int thread) {
-  // Two rounds so that neighbouring seeds and thread numbers land far apart.
-  uint64_t etat = SplitMix64(SplitMix64(graine) ^ (0xD1B54A32D192ED03ull * static_cast<uint64_t>(thread + 1)));
+uint64_t SemeAlea(uint64_t graine, int bloc) {
+  // Two rounds so that neighbouring seeds and block numbers land far apart.
+  uint64_t etat = SplitMix64(SplitMix64(graine) ^ (0xD1B54A32D192ED03ull * static_cast<uint64_t>(bloc + 1)));
   return etat != 0 ? etat : 0x9E3779B97F4A7C15ull;
 }
 

@@ -1,7 +1,8 @@
 // The dealer's pseudo-random generator: 64-bit xorshift (13 left, 7 right,
 // 17 left), reduced to a range by a plain 64-bit remainder of the magnitude
-// of the state read as a signed number.  One generator per composition
-// thread, so threads draw without locks.
+// of the state read as a signed number.  One generator per block of deal
+// numbers, so threads draw without locks and the sample does not depend on
+// which thread deals which block.
 #pragma once
 
 #include <cstdint>
@@ -32,9 +33,9 @@ class Alea {
   uint64_t EtatAlea;
 };
 
-// State of composition thread k (0-based) of a study seeded with `graine`:
-// splitmix64 of the seed and k, never 0.
-uint64_t SemeAlea(uint64_t graine, int thread);
+// State of the generator of block k (0-based) of a study seeded with
+// `graine`: splitmix64 of the seed and k, never 0.
+uint64_t SemeAlea(uint64_t graine, int bloc);
 
 // A seed from the clock, for studies not given one.
 uint64_t GraineHorloge();

@@ -151,23 +151,29 @@ void ReserveEssais::Rend(uint64_t accordees, uint64_t tirees) {
   Reglement.notify_all();
 }
 
-int TListeCompose::Execute(StockDonnes& stock, const std::atomic<bool>& arret, ReserveEssais& reserve,
-                           std::atomic<int64_t>& faites) {
-  uint64_t accordees = 0, restantes = 0;  // the grant held and the attempts left in it
+int TListeCompose::Execute(int premiere, int derniere, uint64_t etatAlea, StockDonnes& stock,
+                           const std::atomic<bool>& arret, ReserveEssais& reserve, std::atomic<int64_t>& faites) {
+  Alea generateur(etatAlea);
+  uint64_t restantes = Restantes, essais = 0;
   int completes = 0;
   Tjeux jeu;
   std::array<uint16_t, 5> pointsH{}, pointsHL{};
-  for (int d = Premiere; d <= Derniere; ++d) {
+  for (int d = premiere; d <= derniere; ++d) {
+    bool accordee = true;
     for (;;) {
       if (restantes == 0) {
-        accordees = restantes = reserve.Suivante(accordees, accordees);
-        if (accordees == 0) return completes;
+        Accordees = restantes = reserve.Suivante(Accordees, Accordees);
+        if (Accordees == 0) {
+          accordee = false;
+          break;
+        }
       }
       --restantes;
-      DistribueDonne(Generateur, jeu);
-      ++Essais;
+      DistribueDonne(generateur, jeu);
+      ++essais;
       if (Test.DonneAcceptable(jeu, pointsH, pointsHL, Passages)) break;
     }
+    if (!accordee) break;
     stock.Donnes[d] = jeu;
     stock.PointsH[d] = pointsH;
     stock.PointsHL[d] = pointsHL;
@@ -175,8 +181,14 @@ int TListeCompose::Execute(StockDonnes& stock, const std::atomic<bool>& arret, R
     faites.fetch_add(1, std::memory_order_relaxed);
     if (arret.load(std::memory_order_relaxed)) break;
   }
-  reserve.Rend(accordees, accordees - restantes);
+  Restantes = restantes;
+  Essais += essais;
   return completes;
+}
+
+void TListeCompose::Rend(ReserveEssais& reserve) {
+  reserve.Rend(Accordees, Accordees - Restantes);
+  Accordees = Restantes = 0;
 }
 
 }  // namespace tirvalde

@@ -1,6 +1,7 @@
 // The constrained dealer: shuffle, deal, test, and start again until a deal
-// meets every constraint.  One TListeCompose per composition thread; each
-// owns its generator and its counters and fills its own range of deals.
+// meets every constraint.  The deals of a study are cut into blocks of
+// TailleBloc deal numbers, each dealt from its own generator; one
+// TListeCompose per composition thread deals the blocks that thread takes.
 #pragma once
 
 #include <array>
@@ -89,24 +90,33 @@ class ReserveEssais {
   std::atomic<uint64_t> TireesReglees{0};
 };
 
+// Deals per block: block b (0-based) holds deals b * TailleBloc + 1 onwards and
+// draws them, rejected deals included, from a generator in state
+// SemeAlea(seed, b), so that deal i depends only on the seed and i.  The size
+// must not depend on the thread count.
+inline constexpr int TailleBloc = 16;
+
 class TListeCompose {
  public:
-  TListeCompose(const ModeleContraintes& modele, int declarant, uint64_t etatAlea)
-      : Test(modele, declarant), Generateur(etatAlea) {}
+  TListeCompose(const ModeleContraintes& modele, int declarant) : Test(modele, declarant) {}
 
-  int Premiere = 1, Derniere = 0;
+  // Random deals drawn and passes of each player, over every block dealt.
   uint64_t Essais = 0;
   std::array<uint64_t, 5> Passages{};
 
-  // Fills deals Premiere..Derniere of the store, drawing only the attempts
-  // `reserve` grants.  Stops early when `arret` is raised or no grant is
-  // left; returns the number of deals completed.  Each finished deal adds 1
-  // to `faites`.
-  int Execute(StockDonnes& stock, const std::atomic<bool>& arret, ReserveEssais& reserve, std::atomic<int64_t>& faites);
+  // Fills deals premiere..derniere of the store from a generator in state
+  // `etatAlea`, drawing only the attempts `reserve` grants (a grant left over
+  // serves the next block).  Stops early when `arret` is raised or no grant
+  // is left; returns the number of deals completed.  Each finished deal adds
+  // 1 to `faites`.
+  int Execute(int premiere, int derniere, uint64_t etatAlea, StockDonnes& stock, const std::atomic<bool>& arret,
+              ReserveEssais& reserve, std::atomic<int64_t>& faites);
+  // Settles the grant still held, once this thread deals no more blocks.
+  void Rend(ReserveEssais& reserve);
 
  private:
   TestDonne Test;
-  Alea Generateur;
+  uint64_t Accordees = 0, Restantes = 0;  // the grant held and the attempts left in it
 };
 
 }  // namespace tirvalde

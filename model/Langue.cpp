@@ -88,6 +88,7 @@ TableLangue Anglaise() {
   t.DonnesResolues = "{} of {} deals solved.";
   t.DonnesEcrites = "{} of {} deals written.";
   t.LigneFausse = "line {}: {}";
+  t.LigneGraine = " Seed                      = {}";
   t.FormeRemplaceLongueurs = "South's shape entry replaces the lengths given for South.";
   t.LegendeHistogramme = "(# {} makes, - fails)";
   t.LibelleDistribution = "Dealing";
@@ -177,6 +178,7 @@ TableLangue Francaise() {
   t.DonnesResolues = "{} donnes résolues sur {}.";
   t.DonnesEcrites = "{} donnes écrites sur {}.";
   t.LigneFausse = "ligne {} : {}";
+  t.LigneGraine = " Graine                    = {}";
   t.FormeRemplaceLongueurs = "La forme de Sud remplace les longueurs données pour Sud.";
   t.LegendeHistogramme = "(# {} réussi, - chute)";
   t.LibelleDistribution = "Distribution";

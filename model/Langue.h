@@ -44,7 +44,7 @@ struct TableLangue {
   std::string CouleurInconnue, DeclarantInconnu;
   std::string EntreeStandard, FichierIllisible, LigneTropLongue, LectureInterrompue;
   std::string SortieImpossible, FichierNonEcrit, FichierPartielSupprime;
-  std::string DonnesDistribuees, DonnesResolues, DonnesEcrites, LigneFausse;
+  std::string DonnesDistribuees, DonnesResolues, DonnesEcrites, LigneFausse, LigneGraine;
   std::string FormeRemplaceLongueurs, LegendeHistogramme, LibelleDistribution, LibelleResolution;
 };
 

@@ -1,12 +1,12 @@
 #include "run/PhaseComposition.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
 
 #include "dealing/ComposeMains.h"
-#include "run/Tranches.h"
 #include "run/Travailleurs.h"
 
 namespace tirvalde {
@@ -21,28 +21,32 @@ BilanComposition PhaseComposition(const ModeleContraintes& modele, const Reglage
   stock.PointsH.assign(n + 1, {});
   stock.PointsHL.assign(n + 1, {});
 
-  // One dealer per non-empty slice, seeded by its slice's rank: a given seed
-  // and thread count give the same sample however many threads really start.
-  const auto tranches = TranchesEgales(n, nbThreads);
+  // Deal i belongs to block (i - 1) / TailleBloc, dealt from that block's
+  // own generator: the sample depends on the seed alone, whatever the thread
+  // count and whichever thread takes which block.
+  const int nbBlocs = (n + TailleBloc - 1) / TailleBloc;
+  const int nbTravailleurs = std::min(nbThreads, nbBlocs);
   std::vector<std::unique_ptr<TListeCompose>> threadsCompose;
-  for (int t = 0; t < nbThreads; ++t) {
-    if (tranches[t].Taille() == 0) continue;
-    auto compose = std::make_unique<TListeCompose>(modele, reglages.Declarant, SemeAlea(reglages.Graine, t));
-    compose->Premiere = tranches[t].Premiere;
-    compose->Derniere = tranches[t].Derniere;
-    threadsCompose.push_back(std::move(compose));
-  }
-  const int nbTranches = static_cast<int>(threadsCompose.size());
+  for (int t = 0; t < nbTravailleurs; ++t)
+    threadsCompose.push_back(std::make_unique<TListeCompose>(modele, reglages.Declarant));
 
   const std::atomic<bool> jamais{false};
   const std::atomic<bool>& arret = controle.Annule ? *controle.Annule : jamais;
   std::atomic<int64_t> faites{0};
   ReserveEssais reserve(reglages.MaxEssais, reglages.SeuilSansDonne, faites, arret);
-  std::atomic<int> prochaine{0};
-  std::vector<int> completes(nbTranches, 0);
+  std::atomic<int> prochainTravailleur{0}, prochainBloc{0};
+  std::vector<int> completes(nbTravailleurs, 0);
   auto travail = [&] {
-    for (int k; (k = prochaine.fetch_add(1)) < nbTranches;)
-      completes[k] = threadsCompose[k]->Execute(stock, arret, reserve, faites);
+    const int t = prochainTravailleur.fetch_add(1);
+    if (t >= nbTravailleurs) return;
+    TListeCompose& compose = *threadsCompose[t];
+    for (int b; !arret.load(std::memory_order_relaxed) && (b = prochainBloc.fetch_add(1)) < nbBlocs;) {
+      const int premiere = b * TailleBloc + 1, derniere = std::min(n, premiere + TailleBloc - 1);
+      const int bloc = compose.Execute(premiere, derniere, SemeAlea(reglages.Graine, b), stock, arret, reserve, faites);
+      completes[t] += bloc;
+      if (bloc < derniere - premiere + 1) break;  // no attempt left, or cancelled
+    }
+    compose.Rend(reserve);
   };
 
   // Report progress from the calling thread until every worker ends.
@@ -53,7 +57,7 @@ BilanComposition PhaseComposition(const ModeleContraintes& modele, const Reglage
   if (controle.Progression) controle.Progression(0, n);
   int64_t vues = 0;
   auto dernierTirage = std::chrono::steady_clock::now();
-  LanceTravailleurs(nbTranches, travail, [&] {
+  LanceTravailleurs(nbTravailleurs, travail, [&] {
     const int64_t maintenant = faites.load(std::memory_order_relaxed);
     if (maintenant > vues && controle.Progression) controle.Progression(maintenant, n);
     vues = maintenant;
@@ -65,7 +69,7 @@ BilanComposition PhaseComposition(const ModeleContraintes& modele, const Reglage
   });
 
   BilanComposition bilan;
-  for (int t = 0; t < nbTranches; ++t) {
+  for (int t = 0; t < nbTravailleurs; ++t) {
     stock.NbEssais += threadsCompose[t]->Essais;
     for (int p = 1; p <= 4; ++p) stock.NbPassages[p] += threadsCompose[t]->Passages[p];
     bilan.DonnesFaites += completes[t];

@@ -1,5 +1,5 @@
 // The composition phase of a study: N deals meeting the constraint model,
-// dealt on worker threads, each with its own generator.
+// dealt in blocks on worker threads, each block from its own generator.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +20,7 @@ struct ReglagesComposition {
   int Declarant = Sud;
   int NbDonnes = 200;
   int NbThreads = 1;
-  uint64_t Graine = 0;                                // the study's seed; thread k's state derives from it
+  uint64_t Graine = 0;                                // the study's seed; deal i depends only on it and i
   uint64_t MaxEssais = MaxEssaisParDefaut;            // cap on random deals over all threads, accepted or not
   uint64_t SeuilSansDonne = SeuilSansDonneParDefaut;  // the cap while no deal at all has passed
 };
@@ -36,7 +36,7 @@ struct BilanComposition {
 // cap, and the phase stops for the cap (LimiteEssais) only when that many
 // deals were drawn.  When the phase stops early,
 // only the deals counted in DonnesFaites are complete, and not necessarily
-// the first ones: the slices fill in parallel.
+// the first ones: the blocks fill in parallel.
 BilanComposition PhaseComposition(const ModeleContraintes& modele, const ReglagesComposition& reglages,
                                   StockDonnes& stock, const ControlePhase& controle);
 

@@ -68,6 +68,35 @@ TEST(Cli, SeededDealIsReproducibleAndListed) {
   EXPECT_NE(a.Texte.find("        50  "), std::string::npos);
 }
 
+// The sample depends on the seed alone, and a seed drawn from the clock is
+// given in the JSON so that the same sample can be dealt again.
+TEST(Cli, SeedAloneGivesTheSample) {
+  const std::string arguments = "deal --deals 100 --hcp S=15-17 --list --json";
+  const SortieCli un = LanceCli(arguments + " --seed 7 --threads 1"),
+                  trois = LanceCli(arguments + " --seed 7 --threads 3");
+  ASSERT_EQ(un.Statut, 0) << un.Texte;
+  ASSERT_EQ(trois.Statut, 0) << trois.Texte;
+  auto a = nlohmann::json::parse(un.Texte), b = nlohmann::json::parse(trois.Texte);
+  EXPECT_EQ(a["seed"], 7u);
+  for (auto* j : {&a, &b}) {
+    j->erase("threads");
+    j->erase("dealing_seconds");
+  }
+  EXPECT_EQ(a, b);
+
+  const SortieCli horloge = LanceCli(arguments + " --threads 2");
+  ASSERT_EQ(horloge.Statut, 0) << horloge.Texte;
+  auto c = nlohmann::json::parse(horloge.Texte);
+  const uint64_t graine = c["seed"].get<uint64_t>();
+  const SortieCli encore = LanceCli(arguments + " --threads 1 --seed " + std::to_string(graine));
+  auto d = nlohmann::json::parse(encore.Texte);
+  EXPECT_EQ(c["deals_pbn"], d["deals_pbn"]);
+  EXPECT_EQ(c["attempts"], d["attempts"]);
+  // The text report ends with the seed.
+  const SortieCli texte = LanceCli("deal --deals 5 --seed 123 --lang fr");
+  EXPECT_NE(texte.Texte.find("\n Graine                    = 123\n"), std::string::npos) << texte.Texte;
+}
+
 TEST(Cli, JsonAndPbn) {
   const auto fichier = std::filesystem::temp_directory_path() / "tirvalde_test_cli.pbn";
   const SortieCli s = LanceCli("deal --deals 20 --seed 3 --declarer N --json --list --pbn " + fichier.string());

@@ -247,17 +247,31 @@ TEST(Dealer, PatternFrequenciesAndMeanPoints) {
   EXPECT_NEAR(points / n, 10.0, 4 * 4.13 / std::sqrt(n));
 }
 
+// Deal i depends only on the seed and i: whatever the thread count, the same
+// deals, attempts and passes, rejected deals included; another seed, another
+// sample.
 TEST(Dealer, SeedAndThreadsReproduceTheSample) {
-  const auto a = Compose(ModeleContraintes::Neutre(), 2000, 2, 77);
-  const auto b = Compose(ModeleContraintes::Neutre(), 2000, 2, 77);
-  const auto c = Compose(ModeleContraintes::Neutre(), 2000, 2, 78);
-  EXPECT_EQ(a.Donnes, b.Donnes);
-  EXPECT_NE(a.Donnes, c.Donnes);
-  // The two threads draw different sequences: no deal of one slice appears
-  // in the other.
-  std::set<std::string> premiere;
-  for (int d = 1; d <= 1000; ++d) premiere.insert(DonneEnPbn(a.Donnes[d], Sud));
-  for (int d = 1001; d <= 2000; ++d) EXPECT_EQ(premiere.count(DonneEnPbn(a.Donnes[d], Sud)), 0u) << d;
+  ModeleContraintes m = ModeleContraintes::Neutre();
+  m.PHMin[Sud] = 12;
+  m.PHMax[Sud] = 14;
+  m.PHMin[Nord] = 10;
+  m.CalculeDrapeaux();
+  const int n = 1000;  // the last block is not full
+  ASSERT_NE(n % TailleBloc, 0);
+  const auto a = Compose(m, n, 1, 77);
+  EXPECT_GT(a.NbEssais, 5u * n);
+  for (int threads : {2, 3, 5, 64}) {
+    const auto b = Compose(m, n, threads, 77);
+    EXPECT_EQ(b.Donnes, a.Donnes) << threads;
+    EXPECT_EQ(b.PointsH, a.PointsH) << threads;
+    EXPECT_EQ(b.NbEssais, a.NbEssais) << threads;
+    EXPECT_EQ(b.NbPassages, a.NbPassages) << threads;
+  }
+  EXPECT_NE(Compose(m, n, 3, 78).Donnes, a.Donnes);
+  // Each block draws its own stream: no deal comes twice in the sample.
+  std::set<std::string> vues;
+  for (int d = 1; d <= n; ++d) vues.insert(DonneEnPbn(a.Donnes[d], Sud));
+  EXPECT_EQ(vues.size(), static_cast<size_t>(n));
 }
 
 TEST(Dealer, StopsAtTheCapAndOnCancel) {
