@@ -351,8 +351,8 @@ TEST(Cli, ProcessorCountIsBounded) {
 // solvers of some that start): the others do all the work, and the results
 // are those of a run without limit.
 TEST(Cli, FewerThreadsWhenTheSystemRefusesThem) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the address sanitizer reserves more memory than the limit";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers reserve more memory than the limit";
 #endif
   const std::string commande = "study --deals 60 --threads 256 --seed 5 --json --list";
   const Fin libre = Execute(commande, "");
