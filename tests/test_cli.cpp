@@ -384,7 +384,8 @@ TEST(Cli, ShapeOverridingSouthLengthsIsSaid) {
   const Fin f = Execute("deal --deals 20 --json --list --length S.S=5 --shape 0", "");
   ASSERT_EQ(f.Statut, 0) << f.Erreurs;
   EXPECT_EQ(f.Erreurs, "tirvalde-cli: South's shape entry replaces the lengths given for South.\n");
-  for (const auto& donne : nlohmann::json::parse(f.Sortie)["deals_pbn"]) {
+  const auto rapport = nlohmann::json::parse(f.Sortie);
+  for (const auto& donne : rapport["deals_pbn"]) {
     // North first: South is the third hand; 4-3-3-3 has at most four spades.
     std::istringstream mains(donne.get<std::string>().substr(2));
     std::string main;
