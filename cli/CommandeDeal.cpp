@@ -22,7 +22,9 @@ void AjouteCommandeDeal(CLI::App& app, int& statut, Langue langue) {
     if (!ComposeEchantillon(o, stock, bilan, statut)) return;
     int listees = -1;
     if (o.Json) {
-      std::cout << JsonComposition(o, stock, bilan).dump(2) << "\n";
+      std::vector<ListeJson> listes;
+      if (o.Liste) listes.push_back(ListeDonnesJson(stock));
+      EcritJson(JsonComposition(o, stock, bilan), listes);
     } else {
       ImprimeRapport(o, stock, bilan);
       if (o.Liste) listees = ImprimeListe(stock, o.LangueEtude);

@@ -106,10 +106,17 @@ bool ComposeEchantillon(const OptionsEtude& o, StockDonnes& stock, BilanComposit
   const TableLangue& t = RemplitLangue(o.LangueEtude);
   bilan = PhaseComposition(o.Modele, o.Reglages, stock, ControleTerminal(t.LibelleDistribution, o.LangueEtude));
   if (bilan.Fin == FinPhase::Terminee) return true;
+  SignaleArretComposition(o, stock, bilan, statut);
+  return false;
+}
+
+void SignaleArretComposition(const OptionsEtude& o, const StockDonnes& stock, const BilanComposition& bilan,
+                             int& statut) {
+  const TableLangue& t = RemplitLangue(o.LangueEtude);
   const std::string n = std::to_string(o.Reglages.NbDonnes);
   if (bilan.Fin == FinPhase::Annulee) {
     SignaleAnnulation(Remplit(t.DonnesDistribuees, {std::to_string(bilan.DonnesFaites), n}), o.LangueEtude, statut);
-    return false;
+    return;
   }
   std::string tirees = Groupe3(static_cast<int64_t>(stock.NbEssais));
   if (!tirees.empty() && tirees[0] == ' ') tirees.erase(0, 1);
@@ -119,7 +126,6 @@ bool ComposeEchantillon(const OptionsEtude& o, StockDonnes& stock, BilanComposit
   else
     std::cerr << Remplit(t.ArretPartiel, {tirees, std::to_string(bilan.DonnesFaites), n}) << "\n";
   statut = StatutArret;
-  return false;
 }
 
 }  // namespace tirvalde::cli

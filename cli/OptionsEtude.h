@@ -47,6 +47,11 @@ bool Prepare(OptionsEtude& options, int& statut);
 // When dealing stops early it prints why, sets `statut` (3) and returns false.
 bool ComposeEchantillon(const OptionsEtude& options, StockDonnes& stock, BilanComposition& bilan, int& statut);
 
+// Why dealing stopped before the sample was complete (cancelled, or the cap
+// on random deals reached), on stderr; `statut` 3.
+void SignaleArretComposition(const OptionsEtude& options, const StockDonnes& stock, const BilanComposition& bilan,
+                             int& statut);
+
 // "The study was cancelled." and what was done, on stderr; `statut` 3.
 void SignaleAnnulation(const std::string& bilan, Langue langue, int& statut);
 

@@ -56,12 +56,46 @@ nlohmann::json JsonComposition(const OptionsEtude& o, const StockDonnes& stock, 
                                  ? nlohmann::json(nullptr)
                                  : ratio(stock.NbPassages[p], stock.NbEssais)}};
   j["dealing_seconds"] = bilan.Secondes;
-  if (o.Liste) {
-    nlohmann::json donnes = nlohmann::json::array();
-    for (int n = 1; n <= stock.NbDonnes(); ++n) donnes.push_back(DonneEnPbn(stock.Donnes[n], Nord));
-    j["deals_pbn"] = donnes;
-  }
   return j;
+}
+
+ListeJson ListeDonnesJson(const StockDonnes& stock) {
+  return {"deals_pbn", stock.NbDonnes(), [&stock](std::ostream& sortie, int64_t i) {
+            sortie << '"' << DonneEnPbn(stock.Donnes[static_cast<size_t>(i) + 1], Nord) << '"';
+          }};
+}
+
+void EcritJson(nlohmann::json document, const std::vector<ListeJson>& listes) {
+  // Each list stands in the document as a string no other value holds, found
+  // again in the text dump(2) gives; the text around it is written as is.
+  auto marque = [](const std::string& cle) { return "\\u0001" + cle; };
+  for (const ListeJson& liste : listes) document[liste.Cle] = "\x01" + liste.Cle;
+  const std::string texte = document.dump(2);
+  std::vector<std::pair<size_t, const ListeJson*>> places;
+  for (const ListeJson& liste : listes) places.emplace_back(texte.find('"' + marque(liste.Cle) + '"'), &liste);
+  std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  size_t ecrit = 0;
+  for (const auto& [place, liste] : places) {
+    std::cout.write(texte.data() + ecrit, static_cast<std::streamsize>(place - ecrit));
+    ecrit = place + marque(liste->Cle).size() + 2;
+    if (liste->Taille == 0) {
+      std::cout << "[]";
+      continue;
+    }
+    // The indentation of the key's line; items one level deeper.
+    const size_t ligne = texte.rfind('\n', place) + 1;
+    const size_t retrait = texte.find_first_not_of(' ', ligne) - ligne;
+    const std::string avant(retrait + 2, ' ');
+    std::cout << "[\n";
+    for (int64_t i = 0; i < liste->Taille && std::cout; ++i) {
+      std::cout << avant;
+      liste->Element(std::cout, i);
+      std::cout << (i + 1 < liste->Taille ? ",\n" : "\n");
+    }
+    std::cout << std::string(retrait, ' ') << ']';
+  }
+  std::cout.write(texte.data() + ecrit, static_cast<std::streamsize>(texte.size() - ecrit));
+  std::cout << "\n";
 }
 
 int ImprimeListe(const StockDonnes& stock, Langue langue) {

@@ -2,8 +2,12 @@
 // whose buffer checks each write (cli/Terminal.h).
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "cli/OptionsEtude.h"
 #include "dealing/StockDonnes.h"
@@ -14,9 +18,24 @@ namespace tirvalde::cli {
 // The composition report, one line each, in the study's language.
 void ImprimeRapport(const OptionsEtude& options, const StockDonnes& stock, const BilanComposition& bilan);
 
-// The counters, probabilities and time of the composition (and the deals
-// with --list) for scripts.
+// The counters, probabilities and time of the composition for scripts.
 nlohmann::json JsonComposition(const OptionsEtude& options, const StockDonnes& stock, const BilanComposition& bilan);
+
+// A list of a JSON document written item by item: `Element` writes item i
+// (0-based) as nlohmann::json::dump() would.
+struct ListeJson {
+  std::string Cle;
+  int64_t Taille = 0;
+  std::function<void(std::ostream&, int64_t)> Element;
+};
+
+// The deals of the sample (--list), "deals_pbn".
+ListeJson ListeDonnesJson(const StockDonnes& stock);
+
+// Writes `document` with the `listes` added as dump(2) writes it, each list
+// formatted item after item as it is written: a listing of millions of deals
+// is never held whole.  Stops when a write fails.
+void EcritJson(nlohmann::json document, const std::vector<ListeJson>& listes);
 
 // The deal listing, line after line; stops when a write fails.  Returns the
 // number of deal lines written whole.

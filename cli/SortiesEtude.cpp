@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "cli/Commandes.h"
 #include "cli/Sorties.h"
@@ -55,9 +56,15 @@ void ImprimeEtude(const OptionsEtude& o, const StockDonnes& stock, const BilanCo
     j["rejected_memory_bound"] = resolution.NbHorsMemoire;
     j["rejected_invalid"] = resolution.NbInvalides;
     if (partiel) j["deals_solved"] = resolution.DonnesFaites;
-    if (liste)
-      j["declarer_tricks"] = std::vector<int>(resolution.LeveesDeclarant.begin() + 1, resolution.LeveesDeclarant.end());
-    std::cout << j.dump(2) << "\n";
+    std::vector<ListeJson> listes;
+    if (o.Liste) listes.push_back(ListeDonnesJson(stock));
+    if (liste) {
+      listes.push_back({"declarer_tricks", static_cast<int64_t>(resolution.LeveesDeclarant.size()) - 1,
+                        [&resolution](std::ostream& sortie, int64_t i) {
+                          sortie << static_cast<int>(resolution.LeveesDeclarant[static_cast<size_t>(i) + 1]);
+                        }});
+    }
+    EcritJson(std::move(j), listes);
   } else {
     ImprimeRapport(o, stock, composition);
     std::cout << "\n";

@@ -139,6 +139,13 @@ uint64_t ReserveEssais::Suivante(uint64_t accordees, uint64_t tirees) {
       Tenues += accordee;
       return accordee;
     }
+    if (Renfort && plafond == MaxEssais) {
+      if (const uint64_t plus = Renfort(); plus > 0) {
+        MaxEssais += std::min(plus, UINT64_MAX - MaxEssais);
+        continue;
+      }
+      Renfort = nullptr;  // none left anywhere
+    }
     // Every attempt is drawn or held: stop once none is held any more.
     if (Tenues == 0) return 0;
     Reglement.wait(verrou);

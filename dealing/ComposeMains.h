@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 
 #include "dealing/Alea.h"
@@ -77,10 +78,17 @@ class ReserveEssais {
   // Deals drawn in the grants settled so far.
   uint64_t Tirees() const { return TireesReglees.load(std::memory_order_relaxed); }
 
+  // When set, asked for more attempts each time the cap is reached (by the
+  // thread asking for a grant, the reserve locked): it returns how many more
+  // may be drawn, 0 for none, and may wait for them.  A process that deals
+  // part of a study spread over several processes gets its attempts so.
+  std::function<uint64_t()> Renfort;
+
  private:
   void Regle(uint64_t accordees, uint64_t tirees);
 
-  const uint64_t MaxEssais, SeuilSansDonne;
+  uint64_t MaxEssais;
+  const uint64_t SeuilSansDonne;
   const std::atomic<int64_t>& Faites;
   const std::atomic<bool>& Arret;
   std::mutex Verrou;

@@ -2,6 +2,7 @@
 // dealt in blocks on worker threads, each block from its own generator.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "dealing/StockDonnes.h"
@@ -39,5 +40,15 @@ struct BilanComposition {
 // the first ones: the blocks fill in parallel.
 BilanComposition PhaseComposition(const ModeleContraintes& modele, const ReglagesComposition& reglages,
                                   StockDonnes& stock, const ControlePhase& controle);
+
+// Part of a study's sample: the deals of blocks premierBloc onwards, deal
+// numbers premierBloc * TailleBloc + 1 .. + nbDonnes, the same deals the
+// whole study holds under those numbers, written to entries 1..nbDonnes of
+// `stock` (resized first).  The attempts are those `reserve` grants; each
+// deal completed adds 1 to `faites`.  `reglages.NbDonnes` is not used.
+class ReserveEssais;
+BilanComposition ComposeBlocs(const ModeleContraintes& modele, const ReglagesComposition& reglages, int premierBloc,
+                              int nbDonnes, StockDonnes& stock, ReserveEssais& reserve, std::atomic<int64_t>& faites,
+                              const ControlePhase& controle);
 
 }  // namespace tirvalde

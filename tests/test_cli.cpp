@@ -72,17 +72,31 @@ TEST(Cli, SeededDealIsReproducibleAndListed) {
 // given in the JSON so that the same sample can be dealt again.
 TEST(Cli, SeedAloneGivesTheSample) {
   const std::string arguments = "deal --deals 100 --hcp S=15-17 --list --json";
-  const SortieCli un = LanceCli(arguments + " --seed 7 --threads 1"),
-                  trois = LanceCli(arguments + " --seed 7 --threads 3");
-  ASSERT_EQ(un.Statut, 0) << un.Texte;
-  ASSERT_EQ(trois.Statut, 0) << trois.Texte;
-  auto a = nlohmann::json::parse(un.Texte), b = nlohmann::json::parse(trois.Texte);
-  EXPECT_EQ(a["seed"], 7u);
-  for (auto* j : {&a, &b}) {
-    j->erase("threads");
-    j->erase("dealing_seconds");
+  // The same deals, attempts and report (text and JSON) on 1, 2 and 5
+  // threads; 100 deals make 7 blocks, more than 5 threads can share evenly.
+  auto sansTemps = [](std::string texte) {
+    return texte.erase(texte.find(" Time "), texte.find(" Seed ") - texte.find(" Time "));
+  };
+  nlohmann::json reference;
+  std::string texteReference;
+  for (const int threads : {1, 2, 5}) {
+    SCOPED_TRACE(threads);
+    const std::string t = " --seed 7 --threads " + std::to_string(threads);
+    const SortieCli json = LanceCli(arguments + t), texte = LanceCli("deal --deals 100 --hcp S=15-17 --list" + t);
+    ASSERT_EQ(json.Statut, 0) << json.Texte;
+    ASSERT_EQ(texte.Statut, 0) << texte.Texte;
+    auto j = nlohmann::json::parse(json.Texte);
+    EXPECT_EQ(j["seed"], 7u);
+    EXPECT_EQ(j["threads"], threads);
+    j.erase("threads");
+    j.erase("dealing_seconds");
+    if (threads == 1) {
+      reference = j, texteReference = sansTemps(texte.Sortie);
+      continue;
+    }
+    EXPECT_EQ(j, reference);
+    EXPECT_EQ(sansTemps(texte.Sortie), texteReference);
   }
-  EXPECT_EQ(a, b);
 
   const SortieCli horloge = LanceCli(arguments + " --threads 2");
   ASSERT_EQ(horloge.Statut, 0) << horloge.Texte;
