@@ -3,7 +3,7 @@
 #   make test  builds and runs every test, then again under the sanitizers
 # Missing Debian packages are installed with apt-get first.
 
-PACKAGES := g++ cmake make libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev \
+PACKAGES := g++ cmake make libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev libopenmpi-dev openmpi-bin \
             qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core xvfb xauth \
             clang-format
 BUILD      := build

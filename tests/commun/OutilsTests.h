@@ -70,9 +70,8 @@ struct SortieCli {
   std::string Texte;            // both, in the order they were written
 };
 
-// Runs tirvalde-cli with `arguments` (read by the shell, so quotes group
-// words) and no input.
-inline SortieCli LanceCli(const std::string& arguments) {
+// Runs the shell line `commande` with no input.
+inline SortieCli LanceCommande(const std::string& commande) {
   SortieCli resultat;
   int sortie[2], erreurs[2];
   if (pipe(sortie) != 0) return resultat;
@@ -81,7 +80,6 @@ inline SortieCli LanceCli(const std::string& arguments) {
     close(sortie[1]);
     return resultat;
   }
-  const std::string commande = std::string(TIRVALDE_CLI) + " " + arguments + " </dev/null";
   const pid_t fils = fork();
   if (fils == 0) {
     dup2(sortie[1], 1);
@@ -90,7 +88,8 @@ inline SortieCli LanceCli(const std::string& arguments) {
     close(sortie[1]);
     close(erreurs[0]);
     close(erreurs[1]);
-    execl("/bin/sh", "sh", "-c", commande.c_str(), static_cast<char*>(nullptr));
+    const std::string ligne = commande + " </dev/null";
+    execl("/bin/sh", "sh", "-c", ligne.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(sortie[1]);
@@ -128,6 +127,12 @@ inline SortieCli LanceCli(const std::string& arguments) {
   int etat = 0;
   if (waitpid(fils, &etat, 0) == fils && WIFEXITED(etat)) resultat.Statut = WEXITSTATUS(etat);
   return resultat;
+}
+
+// Runs tirvalde-cli with `arguments` (read by the shell, so quotes group
+// words) and no input.
+inline SortieCli LanceCli(const std::string& arguments) {
+  return LanceCommande(std::string(TIRVALDE_CLI) + " " + arguments);
 }
 
 }  // namespace tirvalde

@@ -1,0 +1,116 @@
+// tirvalde-mpi run by mpirun on three processes against tirvalde-cli study
+// with the same options: the same study, and the same ways of stopping.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <thread>
+
+#include "commun/OutilsTests.h"
+
+namespace tirvalde {
+namespace {
+
+std::string Mpirun(const std::string& arguments, const std::string& options = "") {
+  std::string ligne = std::string(TIRVALDE_MPIRUN) + " --oversubscribe -np 3 " + options;
+  if (geteuid() == 0) ligne += " --allow-run-as-root";
+  return ligne + " " + TIRVALDE_MPI + " " + arguments;
+}
+
+nlohmann::json SansTemps(const std::string& texte) {
+  nlohmann::json j = nlohmann::json::parse(texte);
+  j.erase("dealing_seconds");
+  j.erase("solving_seconds");
+  return j;
+}
+
+std::string LitFichier(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// JSON with the deals and their tricks, text with the listing, and the PBN
+// file: all as one process gives them, times apart.
+TEST(Mpi, SameStudyAsOneProcess) {
+  const std::string cas[] = {
+      "--deals 60 --seed 7 --json --list",
+      "--deals 60 --seed 11 --hcp S=15-17 --shape 4 --hcp N=9-10 --strain S --declarer N --lang fr --json --list",
+  };
+  for (const std::string& arguments : cas) {
+    SCOPED_TRACE(arguments);
+    const SortieCli mpi = LanceCommande(Mpirun("study --threads 1 " + arguments));
+    const SortieCli cli = LanceCli("study --threads 2 " + arguments);
+    ASSERT_EQ(mpi.Statut, 0) << mpi.Texte;
+    ASSERT_EQ(cli.Statut, 0) << cli.Texte;
+    auto a = SansTemps(mpi.Sortie), b = SansTemps(cli.Sortie);
+    EXPECT_EQ(a["threads"], 1);
+    a.erase("threads"), b.erase("threads");
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a["declarer_tricks"].size(), 60u);
+  }
+  const std::string dossier = testing::TempDir();
+  const std::string arguments = " --deals 40 --seed 3 --strain H --declarer W --threads 1 --list --pbn ";
+  const SortieCli mpi = LanceCommande(Mpirun("study" + arguments + dossier + "mpi.pbn"));
+  const SortieCli cli = LanceCli("study" + arguments + dossier + "cli.pbn");
+  ASSERT_EQ(mpi.Statut, 0) << mpi.Texte;
+  const std::regex temps("Time( *)= [0-9:]+");
+  EXPECT_EQ(std::regex_replace(mpi.Sortie, temps, "Time$1="), std::regex_replace(cli.Sortie, temps, "Time$1="));
+  EXPECT_NE(mpi.Sortie.find("on a sample of 40 random deals"), std::string::npos) << mpi.Sortie;
+  EXPECT_EQ(LitFichier(dossier + "mpi.pbn"), LitFichier(dossier + "cli.pbn"));
+}
+
+// The cap on random deals holds for the whole job, with the message of one
+// process; a rank that dies fails the study instead of shrinking it.
+TEST(Mpi, CapAndDeadRank) {
+  const SortieCli cap = LanceCommande(Mpirun("study --deals 50 --length S.S=8-13 --seed 3 --max-attempts 1000"));
+  EXPECT_EQ(cap.Statut, 3) << cap.Texte;
+  EXPECT_TRUE(std::regex_search(
+      cap.Erreurs, std::regex("Stopped after 1 000 random deals: [0-9]+ of 50 deals met the constraints\\.")))
+      << cap.Erreurs;
+  EXPECT_EQ(cap.Sortie, "");
+
+  const SortieCli mort =
+      LanceCommande("TIRVALDE_MPI_ABANDON=2 " + Mpirun("study --deals 300 --seed 5 --json", "-x TIRVALDE_MPI_ABANDON"));
+  EXPECT_NE(mort.Statut, 0) << mort.Texte;
+  EXPECT_EQ(mort.Sortie, "");
+}
+
+// Ctrl-C on mpirun reaches every rank: rank 0 prints the report of the deals
+// solved so far and says how many.  (mpirun itself then exits with 1.)
+TEST(Mpi, InterruptPrintsThePartialStudy) {
+  const std::string erreurs = testing::TempDir() + "mpi_err", sortie = testing::TempDir() + "mpi_out";
+  const std::string ligne =
+      "exec " + Mpirun("study --deals 3000 --seed 5 --threads 1") + " >" + sortie + " 2>" + erreurs;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execl("/bin/sh", "sh", "-c", ligne.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  ASSERT_GT(pid, 0);
+  std::this_thread::sleep_for(std::chrono::seconds(5));
+  kill(pid, SIGINT);
+  int etat = 0;
+  waitpid(pid, &etat, 0);
+  EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) != 0);
+  const std::string texte = LitFichier(sortie), message = LitFichier(erreurs);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(message, m, std::regex("The study was cancelled\\. ([0-9]+) of 3000 deals solved\\.")))
+      << message;
+  const int resolues = std::stoi(m[1]);
+  EXPECT_GT(resolues, 0);
+  EXPECT_LT(resolues, 3000);
+  EXPECT_NE(texte.find(" on a sample of " + std::to_string(resolues) + " random deals"), std::string::npos) << texte;
+  std::filesystem::remove(erreurs);
+  std::filesystem::remove(sortie);
+}
+
+}  // namespace tirvalde
