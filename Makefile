@@ -75,7 +75,7 @@ fuzz: deps
 	done
 
 format:
-	@find model constraints dealing solver run results fenetres cli app tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@find model constraints dealing solver run results fenetres cli mpi app tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 bench: build
 	@$(BUILD)/bin/tirvalde_bench

@@ -44,6 +44,7 @@ class Direction {
     Resolution = PhaseResolution(std::vector<Tjeux>(1), O.CouleurEtudiee, O.Reglages.Declarant, 1, OptionsSolveur{},
                                  ControlePhase{});
     PourChaqueResultat(Resolution, [&](auto& v) {
+      if (v.empty()) return;  // not asked for
       const auto vide = v[0];
       v.assign(static_cast<size_t>(N) + 1, vide);
     });
@@ -70,6 +71,7 @@ class Direction {
   int Actifs = 0;
   bool PlusDeLots = false;  // the cap was reached, or the study interrupted
   bool UneDonne = false;    // a deal was accepted somewhere
+  bool Annulee = false;     // a rank, or rank 0, was interrupted
   uint64_t Engagees = 0;    // attempts granted and not given back
   int Composees = 0;
   double SecondesComposition = 0;
@@ -99,6 +101,7 @@ void Direction::Demande(int rang, const std::vector<char>& message) {
     SecondesComposition += e.SecondesComposition;
     UneDonne |= e.Composees > 0;
     if (e.Composees < e.NbDonnes) PlusDeLots = true;  // cap reached or interrupted
+    Annulee |= e.FinComposition == static_cast<int32_t>(FinPhase::Annulee);
     const int premiere = e.PremierBloc * TailleBloc + 1;
     if (e.Composees == e.NbDonnes) {
       lecteur.Lit(Stock.Donnes.data() + premiere, static_cast<size_t>(e.NbDonnes) * sizeof(Tjeux));
@@ -116,7 +119,7 @@ void Direction::Demande(int rang, const std::vector<char>& message) {
       Resolution.NbHorsMemoire += e.HorsMemoire;
       Resolution.NbNoeuds += e.Noeuds;
       Resolution.Secondes += e.SecondesResolution;
-      if (e.FinResolution != static_cast<int32_t>(FinPhase::Terminee)) PlusDeLots = true;
+      if (e.FinResolution != static_cast<int32_t>(FinPhase::Terminee)) PlusDeLots = Annulee = true;
     }
     if (!lecteur.Fini()) throw std::runtime_error("message longer than its contents");
   }
@@ -201,7 +204,7 @@ void Direction::Imprime(int& statut) {
   Resolution.NbRejetees = Resolution.NbInvalides + Resolution.NbHorsMemoire;
   Resolution.Fin = Resolution.DonnesFaites == N ? FinPhase::Terminee : FinPhase::Annulee;
   if (Composees < N) {
-    composition.Fin = cli::Interrompu() ? FinPhase::Annulee : FinPhase::LimiteEssais;
+    composition.Fin = Annulee || cli::Interrompu() ? FinPhase::Annulee : FinPhase::LimiteEssais;
     // Interrupted once some deals were solved: their report, as a single
     // process gives it when interrupted while solving (no listing, no file);
     // the deals not dealt are not listed.

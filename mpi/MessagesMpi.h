@@ -5,8 +5,9 @@
 //
 // Every message is a plain byte string (MPI_BYTE): a fixed header, then the
 // lot's deals (32 bytes each), then each per-deal result vector in the order
-// of PourChaqueResultat, the elements of deals 1..n of the lot end to end
-// (a vector per deal is written as its length, 4 bytes, and its elements).
+// of PourChaqueResultat: one byte saying whether the study keeps it, then
+// the elements of deals 1..n of the lot end to end (a vector per deal is
+// written as its length, 4 bytes, and its elements).
 // The ranks run the same program on the same kind of machine.
 #pragma once
 
@@ -82,9 +83,14 @@ inline void AjouteOctets(std::vector<char>& message, const void* debut, size_t n
   message.insert(message.end(), octets, octets + n);
 }
 
-// Elements 1..n of `v` at the end of `message`.
+// Elements 1..n of `v` at the end of `message`, after one byte saying
+// whether the vector is kept at all (a result the study did not ask for is
+// an empty vector).
 template <class T>
 void AjouteResultats(std::vector<char>& message, const std::vector<T>& v, int n) {
+  const uint8_t present = v.empty() ? 0 : 1;
+  AjouteOctets(message, &present, 1);
+  if (!present) return;
   if constexpr (EstVecteur<T>::value) {
     using U = typename T::value_type;
     static_assert(std::is_trivially_copyable_v<U>);
@@ -114,6 +120,10 @@ class LecteurMessage {
   // Elements of deals premiere..premiere + n - 1 of `v`, as AjouteResultats wrote them.
   template <class T>
   void LitResultats(std::vector<T>& v, int premiere, int n) {
+    uint8_t present = 0;
+    Lit(&present, 1);
+    if (present != (v.empty() ? 0 : 1)) throw std::runtime_error("per-deal results not asked for");
+    if (!present) return;
     if constexpr (EstVecteur<T>::value) {
       using U = typename T::value_type;
       for (int d = premiere; d < premiere + n; ++d) {

@@ -4,7 +4,7 @@
 # a cycle (a includes b, b includes a, or longer rounds): each folder may
 # only lean on folders below it.
 cd "$(dirname "$0")/.." || exit 2
-dossiers="model constraints dealing solver run results fenetres cli app tests bench fuzz"
+dossiers="model constraints dealing solver run results fenetres cli mpi app tests bench fuzz"
 present=""
 for d in $dossiers; do [ -d "$d" ] && present="$present $d"; done
 # shellcheck disable=SC2086
