@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <utility>
 
 #include "cli/Commandes.h"
 #include "cli/Terminal.h"
@@ -60,8 +61,24 @@ nlohmann::json JsonComposition(const OptionsEtude& o, const StockDonnes& stock, 
 }
 
 ListeJson ListeDonnesJson(const StockDonnes& stock) {
-  return {"deals_pbn", stock.NbDonnes(), [&stock](std::ostream& sortie, int64_t i) {
+  return {"deals_pbn", stock.NbDonnes(), [&stock](std::ostream& sortie, int64_t i, const std::string&) {
             sortie << '"' << DonneEnPbn(stock.Donnes[static_cast<size_t>(i) + 1], Nord) << '"';
+          }};
+}
+
+ListeJson ListeValeursJson(std::string cle, int64_t taille, std::function<nlohmann::json(int64_t)> valeur) {
+  return {std::move(cle), taille,
+          [valeur = std::move(valeur)](std::ostream& sortie, int64_t i, const std::string& retrait) {
+            // dump(2) of the item alone, its lines moved to its place.
+            const std::string texte = valeur(i).dump(2);
+            for (size_t debut = 0;;) {
+              const size_t fin = texte.find('\n', debut);
+              sortie.write(texte.data() + debut,
+                           static_cast<std::streamsize>((fin == std::string::npos ? texte.size() : fin) - debut));
+              if (fin == std::string::npos) break;
+              sortie << '\n' << retrait;
+              debut = fin + 1;
+            }
           }};
 }
 
@@ -89,7 +106,7 @@ void EcritJson(nlohmann::json document, const std::vector<ListeJson>& listes) {
     std::cout << "[\n";
     for (int64_t i = 0; i < liste->Taille && std::cout; ++i) {
       std::cout << avant;
-      liste->Element(std::cout, i);
+      liste->Element(std::cout, i, avant);
       std::cout << (i + 1 < liste->Taille ? ",\n" : "\n");
     }
     std::cout << std::string(retrait, ' ') << ']';

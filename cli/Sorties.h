@@ -22,12 +22,16 @@ void ImprimeRapport(const OptionsEtude& options, const StockDonnes& stock, const
 nlohmann::json JsonComposition(const OptionsEtude& options, const StockDonnes& stock, const BilanComposition& bilan);
 
 // A list of a JSON document written item by item: `Element` writes item i
-// (0-based) as nlohmann::json::dump() would.
+// (0-based) as dump(2) would inside the document, `retrait` being the
+// indentation of the item's first line (for the lines of an object).
 struct ListeJson {
   std::string Cle;
   int64_t Taille = 0;
-  std::function<void(std::ostream&, int64_t)> Element;
+  std::function<void(std::ostream&, int64_t i, const std::string& retrait)> Element;
 };
+
+// A list whose item i is `valeur(i)`, each made only when it is written.
+ListeJson ListeValeursJson(std::string cle, int64_t taille, std::function<nlohmann::json(int64_t)> valeur);
 
 // The deals of the sample (--list), "deals_pbn".
 ListeJson ListeDonnesJson(const StockDonnes& stock);

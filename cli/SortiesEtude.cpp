@@ -60,7 +60,7 @@ void ImprimeEtude(const OptionsEtude& o, const StockDonnes& stock, const BilanCo
     if (o.Liste) listes.push_back(ListeDonnesJson(stock));
     if (liste) {
       listes.push_back({"declarer_tricks", static_cast<int64_t>(resolution.LeveesDeclarant.size()) - 1,
-                        [&resolution](std::ostream& sortie, int64_t i) {
+                        [&resolution](std::ostream& sortie, int64_t i, const std::string&) {
                           sortie << static_cast<int>(resolution.LeveesDeclarant[static_cast<size_t>(i) + 1]);
                         }});
     }

@@ -86,6 +86,8 @@ TEST(Cli, SeedAloneGivesTheSample) {
     ASSERT_EQ(json.Statut, 0) << json.Texte;
     ASSERT_EQ(texte.Statut, 0) << texte.Texte;
     auto j = nlohmann::json::parse(json.Texte);
+    // Written piece by piece, the document is still the text dump(2) gives.
+    EXPECT_EQ(json.Sortie, j.dump(2) + "\n");
     EXPECT_EQ(j["seed"], 7u);
     EXPECT_EQ(j["threads"], threads);
     j.erase("threads");

@@ -51,6 +51,8 @@ TEST(Mpi, SameStudyAsOneProcess) {
     const SortieCli cli = LanceCli("study --threads 2 " + arguments);
     ASSERT_EQ(mpi.Statut, 0) << mpi.Texte;
     ASSERT_EQ(cli.Statut, 0) << cli.Texte;
+    // The document written piece by piece is the text dump(2) gives.
+    EXPECT_EQ(cli.Sortie, nlohmann::json::parse(cli.Sortie).dump(2) + "\n");
     auto a = SansTemps(mpi.Sortie), b = SansTemps(cli.Sortie);
     EXPECT_EQ(a["threads"], 1);
     a.erase("threads"), b.erase("threads");
