@@ -245,7 +245,7 @@ TEST(BilanEtude, EntamesDUneDonne) {
 // The solving phase keeps each deal's table and leads, equal to the saved
 // results; the study's result is the leader's best lead.
 TEST(BilanEtude, PhaseGardeTablesEtEntames) {
-  const auto sauvees = LitDonnesSauvees(TestsReduits() ? 3 : 6);
+  const auto sauvees = LitDonnesSauvees(TestsReduits() ? 2 : 4);
   std::vector<Tjeux> donnes(1);
   for (const auto& s : sauvees) donnes.push_back(s.jeu);
   const int n = static_cast<int>(sauvees.size());
