@@ -102,8 +102,8 @@ nlohmann::json JsonFigures(const OptionsEtude& o, const Figures& f) {
           reussite.push_back(Arrondi(f.Contrats->PourcentageFait(s, q, niveau)));
         contrats[NomsDenominations[s]][Sieges[q]] = {{"mean", Arrondi(f.Contrats->Moyenne(s, q))}, {"make", reussite}};
       }
-    contrats["deals"] = f.Contrats->Donnes;
     j["contracts"] = contrats;
+    j["contracts_deals"] = f.Contrats->Donnes;
   }
   if (f.Par) {
     nlohmann::json histogramme = nlohmann::json::object();

@@ -204,7 +204,7 @@ TEST(CliEtude, InterrompueAvecLaTable) {
   const auto j = nlohmann::json::parse(s.Sortie);
   const int resolues = j["deals_solved"];
   EXPECT_LT(resolues, 3000);
-  EXPECT_LE(j["contracts"]["deals"].get<int>(), resolues);
+  EXPECT_LE(j["contracts_deals"].get<int>(), resolues);
   EXPECT_EQ(j["made"]["count"].get<int>() <= resolues, true);
 }
 
