@@ -38,7 +38,7 @@ std::vector<char> CalculeLot(const ReglagesMpi& r, const ReglagesComposition& re
   if (composition.Fin == FinPhase::Terminee) {
     AjouteOctets(message, stock.Donnes.data() + 1, static_cast<size_t>(n) * sizeof(Tjeux));
     const BilanResolution resolution =
-        PhaseResolution(stock.Donnes, r.Couleur, r.Declarant, reglages.NbThreads, OptionsSolveur{}, controle);
+        PhaseResolution(stock.Donnes, r.Etude, reglages.NbThreads, OptionsSolveur{}, controle);
     entete.Resolu = 1;
     entete.FinResolution = static_cast<int32_t>(resolution.Fin);
     entete.Resolues = resolution.DonnesFaites;
@@ -66,7 +66,7 @@ bool Abandonne() {
 
 void CalculeLots(const ReglagesMpi& r) {
   ReglagesComposition reglages;
-  reglages.Declarant = r.Declarant;
+  reglages.Declarant = r.Etude.Declarant;
   reglages.NbThreads = r.NbThreads > 0 ? r.NbThreads : NbThreadsParDefaut();
   reglages.Graine = r.Graine;
   // Ctrl-C on mpirun reaches every rank: the lot under way stops and says

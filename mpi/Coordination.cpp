@@ -41,8 +41,7 @@ class Direction {
     Stock.PointsHL.assign(N + 1, {});
     // The per-deal results of a deal not solved are those of entry 0 of a
     // solving phase run on no deal.
-    Resolution = PhaseResolution(std::vector<Tjeux>(1), O.CouleurEtudiee, O.Reglages.Declarant, 1, OptionsSolveur{},
-                                 ControlePhase{});
+    Resolution = PhaseResolution(std::vector<Tjeux>(1), O.Etude, 1, OptionsSolveur{}, ControlePhase{});
     PourChaqueResultat(Resolution, [&](auto& v) {
       if (v.empty()) return;  // not asked for
       const auto vide = v[0];

@@ -21,6 +21,7 @@
 #include "dealing/StockDonnes.h"
 #include "model/Contraintes.h"
 #include "run/PhaseResolution.h"
+#include "run/ReglagesEtude.h"
 
 namespace tirvalde::mpi {
 
@@ -35,10 +36,11 @@ enum Etiquette : int {
 // The prepared study every rank needs (rank 0 alone reads the options).
 struct ReglagesMpi {
   int32_t Statut = 0;  // not 0: rank 0 stopped before the study (bad options, help); the others end
-  int32_t Declarant = Sud, Couleur = 5, NbDonnes = 0;
+  int32_t NbDonnes = 0;
   int32_t NbThreads = 0;  // --threads, 0: each rank's default for its machine
   uint64_t Graine = 0;
   ModeleContraintes Modele;
+  ReglagesEtude Etude;  // the contract, and what is solved beyond it
 };
 static_assert(std::is_trivially_copyable_v<ReglagesMpi>);
 
@@ -71,6 +73,8 @@ static_assert(std::is_trivially_copyable_v<EnteteLot>);
 template <class Bilan, class F>
 void PourChaqueResultat(Bilan& bilan, F&& f) {
   f(bilan.LeveesDeclarant);
+  f(bilan.Tables);
+  f(bilan.Entames);
 }
 
 template <class T>

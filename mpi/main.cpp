@@ -41,8 +41,8 @@ void EtudeSeule(OptionsEtude& o, int& statut) {
   BilanComposition composition;
   if (!ComposeEchantillon(o, stock, composition, statut)) return;
   const TableLangue& textes = RemplitLangue(o.LangueEtude);
-  const auto resolution = PhaseResolution(stock.Donnes, o.CouleurEtudiee, o.Reglages.Declarant, o.Reglages.NbThreads,
-                                          OptionsSolveur{}, ControleTerminal(textes.LibelleResolution));
+  const auto resolution = PhaseResolution(stock.Donnes, o.Etude, o.Reglages.NbThreads, OptionsSolveur{},
+                                          ControleTerminal(textes.LibelleResolution));
   ImprimeEtude(o, stock, composition, resolution, statut);
 }
 
@@ -54,17 +54,18 @@ int Execute(int argc, char** argv, Langue langue, int nbRangs, Annonce& annonce)
   CLI::App* commande =
       app.add_subcommand("study", "Deal a sample, solve every deal double dummy, print the report and histogram");
   AjouteOptions(*commande, *options, langue);
-  commande->callback([&, options] {
+  AjouteOptionsEtude(*commande, *options, langue);
+  commande->callback([&, options, commande] {
     OptionsEtude& o = *options;
     if (!Prepare(o, statut)) return;
+    if (!PrepareEtude(o, commande->count("--strain") > 0, statut)) return;
     if (nbRangs == 1) return EtudeSeule(o, statut);
     mpi::ReglagesMpi reglages;
-    reglages.Declarant = o.Reglages.Declarant;
-    reglages.Couleur = o.CouleurEtudiee;
     reglages.NbDonnes = o.Reglages.NbDonnes;
     reglages.NbThreads = o.NbThreads;
     reglages.Graine = o.Reglages.Graine;
     reglages.Modele = o.Modele;
+    reglages.Etude = o.Etude;
     annonce.Envoie(reglages);
     mpi::DirigeEtude(o, nbRangs, statut);
   });
