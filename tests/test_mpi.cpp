@@ -44,6 +44,8 @@ TEST(Mpi, SameStudyAsOneProcess) {
   const std::string cas[] = {
       "--deals 60 --seed 7 --json --list",
       "--deals 60 --seed 11 --hcp S=15-17 --shape 4 --hcp N=9-10 --strain S --declarer N --lang fr --json --list",
+      // Every contract, every lead and a comparison: the per-deal tables and leads travel too.
+      "--deals 10 --seed 9 --table --leads --compare 3NT-S,4S-N --vul All --json --list",
   };
   for (const std::string& arguments : cas) {
     SCOPED_TRACE(arguments);
@@ -57,17 +59,19 @@ TEST(Mpi, SameStudyAsOneProcess) {
     EXPECT_EQ(a["threads"], 1);
     a.erase("threads"), b.erase("threads");
     EXPECT_EQ(a, b);
-    EXPECT_EQ(a["declarer_tricks"].size(), 60u);
+    EXPECT_EQ(a["deal_results"].size(), a["deals"]);
   }
   const std::string dossier = testing::TempDir();
   const std::string arguments = " --deals 40 --seed 3 --strain H --declarer W --threads 1 --list --pbn ";
-  const SortieCli mpi = LanceCommande(Mpirun("study" + arguments + dossier + "mpi.pbn"));
-  const SortieCli cli = LanceCli("study" + arguments + dossier + "cli.pbn");
+  const SortieCli mpi = LanceCommande(Mpirun("study" + arguments + dossier + "mpi.pbn --csv " + dossier + "mpi.csv"));
+  const SortieCli cli = LanceCli("study" + arguments + dossier + "cli.pbn --csv " + dossier + "cli.csv");
   ASSERT_EQ(mpi.Statut, 0) << mpi.Texte;
   const std::regex temps("Time( *)= [0-9:]+");
   EXPECT_EQ(std::regex_replace(mpi.Sortie, temps, "Time$1="), std::regex_replace(cli.Sortie, temps, "Time$1="));
   EXPECT_NE(mpi.Sortie.find("on a sample of 40 random deals"), std::string::npos) << mpi.Sortie;
   EXPECT_EQ(LitFichier(dossier + "mpi.pbn"), LitFichier(dossier + "cli.pbn"));
+  EXPECT_EQ(LitFichier(dossier + "mpi.csv"), LitFichier(dossier + "cli.csv"));
+  EXPECT_NE(LitFichier(dossier + "mpi.csv"), "");
 }
 
 // The cap on random deals holds for the whole job, with the message of one
