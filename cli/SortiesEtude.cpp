@@ -10,6 +10,7 @@
 #include "cli/Commandes.h"
 #include "cli/Sorties.h"
 #include "cli/Terminal.h"
+#include "model/NotationPbn.h"
 #include "model/Textes.h"
 #include "results/AnalyseDonne.h"
 #include "results/BilanEtude.h"
@@ -267,7 +268,10 @@ void ImprimeEtude(const OptionsEtude& o, const StockDonnes& stock, const BilanCo
       for (int n = 1; n <= stock.NbDonnes(); ++n) {
         DemandeAnalyse demande;
         const TanalyseDonne analyse = AnalyseDeLEtude(stock.Donnes, resolution, n, etude, demande);
-        resultats.push_back(nlohmann::json::parse(LigneJson(stock.Donnes[n], demande, analyse)));
+        nlohmann::json resultat = nlohmann::json::parse(LigneJson(stock.Donnes[n], demande, analyse));
+        // From North's seat, as "deals_pbn" gives it.
+        resultat["deal"] = DonneEnPbn(stock.Donnes[n], Nord);
+        resultats.push_back(std::move(resultat));
       }
       j["deal_results"] = resultats;
     }
