@@ -54,6 +54,7 @@ TEST(CliEtude, TableParComparaisonEtFichiers) {
   std::map<int, int> scoresPar;
   for (int d = 0; d < n; ++d) {
     const auto& r = resultats[d];
+    EXPECT_EQ(r["deal"], j["deals_pbn"][d]);
     EXPECT_EQ(r["tricks"]["H"]["N"], j["declarer_tricks"][d]) << d;
     for (const char* c : couleurs)
       for (const char* q : {"S", "W", "N", "E"}) {
