@@ -25,12 +25,13 @@
 
 namespace tirvalde::mpi {
 
+// The study's settings (ReglagesMpi) go from rank 0 to all in one broadcast;
+// then:
 enum Etiquette : int {
-  EtiquetteReglages = 1,  // 0 -> all (broadcast): ReglagesMpi
-  EtiquetteDemande = 2,   // rank -> 0: the results of its last lot (none at first) and a request for the next
-  EtiquetteLot = 3,       // 0 -> rank: LotMpi; no block: stop
-  EtiquetteRenfort = 4,   // rank -> 0: more attempts wanted (int64: deals this rank accepted so far)
-  EtiquetteEssais = 5,    // 0 -> rank: uint64, the attempts granted (0: none left)
+  EtiquetteDemande = 2,  // rank -> 0: the results of its last lot (none at first) and a request for the next
+  EtiquetteLot = 3,      // 0 -> rank: LotMpi; no block: stop
+  EtiquetteRenfort = 4,  // rank -> 0: more attempts wanted (int64: deals this rank accepted so far)
+  EtiquetteEssais = 5,   // 0 -> rank: uint64, the attempts granted (0: none left)
 };
 
 // The prepared study every rank needs (rank 0 alone reads the options).
