@@ -35,6 +35,9 @@ void TravailEtude::Progresse(int64_t faites, int64_t total) {
 void TravailEtude::Travaille() {
   IssueEtude issue;
   issue.Stock = std::make_shared<StockDonnes>();
+  issue.Etude = Parametres_.Etude;
+  issue.Etude.CouleurEtudiee = Parametres_.CouleurEtudiee;
+  issue.Etude.Declarant = Parametres_.Reglages.Declarant;
   try {
     ControlePhase controle;
     controle.Annule = &Annulee_;
@@ -56,8 +59,7 @@ void TravailEtude::Travaille() {
       DernierPalier_ = -1;
       emit debutPhase(EnResolution, Parametres_.Reglages.NbDonnes);
       issue.Resolution =
-          PhaseResolution(issue.Stock->Donnes, Parametres_.CouleurEtudiee, Parametres_.Reglages.Declarant,
-                          Parametres_.Reglages.NbThreads, OptionsSolveur{}, controle);
+          PhaseResolution(issue.Stock->Donnes, issue.Etude, Parametres_.Reglages.NbThreads, OptionsSolveur{}, controle);
       issue.Fin = issue.Resolution->Fin == FinPhase::Terminee ? IssueEtude::Complete : IssueEtude::Annulee;
     }
   } catch (const std::exception& e) {

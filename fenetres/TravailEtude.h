@@ -17,6 +17,7 @@
 #include "model/Contraintes.h"
 #include "run/PhaseComposition.h"
 #include "run/PhaseResolution.h"
+#include "run/ReglagesEtude.h"
 
 namespace tirvalde {
 
@@ -31,6 +32,10 @@ struct IssueEtude {
   FinEtude Fin = Annulee;
   BilanComposition Composition;
   std::optional<BilanResolution> Resolution;  // when the solving phase ran to its end or was cancelled
+  // What the study asked, its strain and declarer included: Resolution's
+  // Tables and Entames are filled as it says (results/BilanEtude.h turns
+  // them into figures).
+  ReglagesEtude Etude;
   // The sample and the dealer's counters (never null).  It is handed over
   // with the outcome: the job keeps no copy, and the receiver may take it.
   std::shared_ptr<StockDonnes> Stock;
@@ -45,6 +50,10 @@ class TravailEtude : public QObject {
     ModeleContraintes Modele;
     ReglagesComposition Reglages;
     int CouleurEtudiee = SansAtout;
+    // The table, the leads, par's dealer and vulnerability, the comparison.
+    // Its strain and declarer are taken from CouleurEtudiee and
+    // Reglages.Declarant above.
+    ReglagesEtude Etude;
   };
 
   enum Phase { EnComposition = 1, EnResolution = 2 };

@@ -93,6 +93,21 @@ TableLangue Anglaise() {
   t.LegendeHistogramme = "(# {} makes, - fails)";
   t.LibelleDistribution = "Dealing";
   t.LibelleResolution = "Solving";
+  t.LigneIntervalle = "95% interval: {}% - {}%";
+  t.ErreurType = "Std. error ";
+  t.MotPar = "par";
+  t.MotPasse = "pass";
+  t.TitreContrats = "Every contract: mean tricks, then % making levels 1 to 7 ({} deals)";
+  t.LignePar = "Par, {} dealer, vulnerable {}, over {} deals: mean {}";
+  t.CampsPar = "Par contract: North-South {}%, East-West {}%, passed out {}%";
+  t.LigneComparaison = "{} against {}, vulnerable {}, over {} deals: better {}%, equal {}%, worse {}%";
+  t.ImpsMatchPoints = "IMPs a deal {}, matchpoints {}%";
+  t.TitreEntames = "Leads against {} over {} deals: some lead beats it on {}%";
+  t.LigneEntame = "{}  beats {}%  defence takes {} tricks";
+  t.NomsCouleurs = {"clubs", "diamonds", "hearts", "spades"};
+  t.RangsLongueur = {"longest suit", "second suit", "third suit", "shortest suit"};
+  t.PlacesCarte = {"top card", "second highest", "fourth highest", "lowest card", "singleton"};
+  t.NomsVul = {"None", "NS", "EW", "All"};
   return t;
 }
 
@@ -183,6 +198,21 @@ TableLangue Francaise() {
   t.LegendeHistogramme = "(# {} réussi, - chute)";
   t.LibelleDistribution = "Distribution";
   t.LibelleResolution = "Résolution";
+  t.LigneIntervalle = "Intervalle à 95 % : {} % - {} %";
+  t.ErreurType = "Écart type ";
+  t.MotPar = "par";
+  t.MotPasse = "passe";
+  t.TitreContrats = "Tous les contrats : levées moyennes, puis % de réussite des paliers 1 à 7 ({} donnes)";
+  t.LignePar = "Par, donneur {}, vulnérables {}, sur {} donnes : moyenne {}";
+  t.CampsPar = "Contrat du par : Nord-Sud {} %, Est-Ouest {} %, donne passée {} %";
+  t.LigneComparaison = "{} contre {}, vulnérables {}, sur {} donnes : mieux {} %, égal {} %, moins bien {} %";
+  t.ImpsMatchPoints = "IMP par donne {}, points de match {} %";
+  t.TitreEntames = "Entames contre {} sur {} donnes : une entame le fait chuter dans {} %";
+  t.LigneEntame = "{}  fait chuter {} %  la défense fait {} levées";
+  t.NomsCouleurs = {"trèfle", "carreau", "cœur", "pique"};
+  t.RangsLongueur = {"couleur la plus longue", "deuxième couleur", "troisième couleur", "couleur la plus courte"};
+  t.PlacesCarte = {"carte de tête", "deuxième carte", "quatrième carte", "plus petite carte", "singleton"};
+  t.NomsVul = {"Personne", "NS", "EO", "Tous"};
   return t;
 }
 

@@ -46,6 +46,14 @@ struct TableLangue {
   std::string SortieImpossible, FichierNonEcrit, FichierPartielSupprime;
   std::string DonnesDistribuees, DonnesResolues, DonnesEcrites, LigneFausse, LigneGraine;
   std::string FormeRemplaceLongueurs, LegendeHistogramme, LibelleDistribution, LibelleResolution;
+  // How sure the study is, every contract, par, a comparison, the leads
+  // (report and listing; "{}" filled in order).
+  std::string LigneIntervalle, ErreurType, MotPar, MotPasse;
+  std::string TitreContrats, LignePar, CampsPar, LigneComparaison, ImpsMatchPoints, TitreEntames, LigneEntame;
+  std::array<std::string, 4> NomsCouleurs;   // clubs..spades
+  std::array<std::string, 4> RangsLongueur;  // longest, second, third, shortest suit
+  std::array<std::string, 5> PlacesCarte;    // top, second highest, fourth highest, lowest, singleton
+  std::array<std::string, 4> NomsVul;        // none, North-South, East-West, all
 };
 
 const TableLangue& RemplitLangue(Langue langue);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/Textes.h"
+#include "results/Statistiques.h"
 
 namespace tirvalde {
 
@@ -58,6 +59,21 @@ std::string TitreHistogramme(const Tea& tea, int64_t nbDonnes, const std::string
   const TableLangue& t = RemplitLangue(langue);
   return FormateProba(1, PourcentageFait(tea, nbDonnes), langue) + t.TitrePour + tea.Contrat + t.TitrePar +
          tea.NomDeclarant + t.TitreSurEchantillon + std::to_string(nbDonnes) + t.TitreDonnes + t.TitreTemps + duree;
+}
+
+std::string FormatePourcentage(double pourcentage, Langue langue, int sens) {
+  double dixiemes = pourcentage * 10.0;
+  // A hair of slack so that 15.0 computed as 14.99999... is not floored to 14.9.
+  dixiemes = sens < 0 ? std::floor(dixiemes + 1e-9) : sens > 0 ? std::ceil(dixiemes - 1e-9) : std::nearbyint(dixiemes);
+  const auto n = static_cast<int64_t>(dixiemes);
+  std::string texte = std::to_string(n / 10) + (langue == Langue::Francais ? "," : ".") + std::to_string(n % 10);
+  return texte;
+}
+
+std::string LigneIntervalle(const Tea& tea, int64_t nbDonnes, Langue langue) {
+  const auto [bas, haut] = IntervalleWilson(static_cast<uint64_t>(tea.Faites), static_cast<uint64_t>(nbDonnes));
+  return Remplit(RemplitLangue(langue).LigneIntervalle,
+                 {FormatePourcentage(bas * 100.0, langue, -1), FormatePourcentage(haut * 100.0, langue, +1)});
 }
 
 }  // namespace tirvalde

@@ -43,4 +43,12 @@ double PourcentageFait(const Tea& tea, int64_t nbDonnes);
 // The title line under the chart.
 std::string TitreHistogramme(const Tea& tea, int64_t nbDonnes, const std::string& duree, Langue langue);
 
+// The line under the title: the 95% interval of the percentage of made
+// games, its ends rounded outwards to a tenth ("95% interval: 15.0% - 19.8%").
+std::string LigneIntervalle(const Tea& tea, int64_t nbDonnes, Langue langue);
+
+// A percentage 0..100 with one decimal in the language's form ("17.3",
+// "17,3"); `sens` -1 rounds down, +1 up, 0 to the nearest.
+std::string FormatePourcentage(double pourcentage, Langue langue, int sens = 0);
+
 }  // namespace tirvalde

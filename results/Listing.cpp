@@ -25,6 +25,18 @@ std::string LigneDonne(const StockDonnes& stock, int d, Langue langue) {
   return ligne;
 }
 
+std::string SuiteLigneDonne(int levees, const std::optional<TparDM>& par, Langue langue) {
+  const TableLangue& t = RemplitLangue(langue);
+  std::string suite = levees >= 0 ? Aligne(levees, 3) : "  -";
+  if (!par) return suite;
+  suite += "  " + t.MotPar + " " + std::to_string(par->Score);
+  if (par->Contrats.empty()) suite += " " + t.MotPasse;
+  for (const TcontratPar& c : par->Contrats)
+    suite += " " + std::to_string(c.Niveau) + LettresCouleur(c.Denomination, langue) + (c.Contre ? "X" : "") + "-" +
+             t.LettresLignes[c.Declarant - 1];
+  return suite;
+}
+
 std::string AfficheMains(const StockDonnes& stock, Langue langue) {
   if (stock.NbEssais == 0) return {};
   const int n = stock.NbDonnes();

@@ -4,6 +4,8 @@
 #include <ctime>
 
 #include "model/NotationPbn.h"
+#include "results/BilanEtude.h"
+#include "results/FichierPbn.h"
 
 namespace tirvalde {
 
@@ -39,7 +41,8 @@ void EcritPbn(std::ostream& sortie, const std::vector<Tjeux>& donnes, const Opti
   sortie << "% PBN 2.1\r\n% EXPORT\r\n%\r\n";
   // A stream that failed (disk full, writing interrupted) ends the export.
   for (size_t d = 1; d < donnes.size() && sortie; ++d) {
-    const int donneur = Donneur[(d - 1) % 4];
+    const int donneur = options.Donneur >= 1 && options.Donneur <= 4 ? options.Donneur : Donneur[(d - 1) % 4];
+    const std::string vul = options.Vul ? TexteVulnerabilite(*options.Vul) : Vulnerabilite[(d - 1) % 16];
     Tag(sortie, "Event", options.Evenement);
     Tag(sortie, "Site", "");
     Tag(sortie, "Date", date);
@@ -49,13 +52,25 @@ void EcritPbn(std::ostream& sortie, const std::vector<Tjeux>& donnes, const Opti
     Tag(sortie, "East", "");
     Tag(sortie, "South", "");
     Tag(sortie, "Dealer", std::string(1, LettreSiege[donneur]));
-    Tag(sortie, "Vulnerable", Vulnerabilite[(d - 1) % 16]);
+    Tag(sortie, "Vulnerable", vul);
     Tag(sortie, "Deal", DonneEnPbn(donnes[d], donneur));
     Tag(sortie, "Scoring", "");
     Tag(sortie, "Declarer", std::string(1, LettreSiege[options.Declarant]));
     Tag(sortie, "Contract", contrat);
     Tag(sortie, "Result", "");
-    if (options.LeveesDeclarant && d < options.LeveesDeclarant->size() && (*options.LeveesDeclarant)[d] >= 0) {
+    std::optional<TparDM> par;
+    if (options.Tables && d < options.Tables->size())
+      par = ParDeLaDonne((*options.Tables)[d], donneur, *LitVulnerabilite(vul));
+    if (par) {
+      const TtableDM table = TableDeLaDonne((*options.Tables)[d]);
+      Tag(sortie, "DoubleDummyTricks", TexteDoubleDummyTricks(table));
+      Tag(sortie, "OptimumScore", TexteOptimumScore(*par));
+      Tag(sortie, "ParContract", TexteParContract(*par));
+      sortie << "[OptimumResultTable \"Declarer;Denomination\\2R;Result\\2R\"]\r\n";
+      for (int j : {Nord, Sud, Est, Ouest})
+        for (int s : {SansAtout, Pique, Coeur, Carreau, Trefle})
+          sortie << LettreSiege[j] << ' ' << Denomination[s] << ' ' << int(table(s, j)) << "\r\n";
+    } else if (options.LeveesDeclarant && d < options.LeveesDeclarant->size() && (*options.LeveesDeclarant)[d] >= 0) {
       sortie << "[OptimumResultTable \"Declarer;Denomination\\2R;Result\\2R\"]\r\n"
              << LettreSiege[options.Declarant] << ' ' << Denomination[options.CouleurEtudiee] << ' '
              << static_cast<int>((*options.LeveesDeclarant)[d]) << "\r\n";

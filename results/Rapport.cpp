@@ -2,6 +2,7 @@
 
 #include "model/Cartes.h"
 #include "model/Textes.h"
+#include "results/BilanEtude.h"
 
 namespace tirvalde {
 
@@ -67,6 +68,22 @@ std::vector<std::string> RenseigneMemo(const StockDonnes& stock, int declarant,
                      Ratio(passages[p], stock.NbEssais, langue));
   }
   lignes.push_back(Cadre(" " + t.Temps, 26) + " = " + tempsCalcul);
+  return lignes;
+}
+
+std::vector<std::string> LignesErreurs(const StockDonnes& stock, int declarant,
+                                       const std::array<bool, 5>& joueurContraint, Langue langue) {
+  const TableLangue& t = RemplitLangue(langue);
+  const int d = declarant, p = Partenaire[d];
+  const ErreursRapport e = CalculeErreursRapport(stock.NbEssais, stock.NbPassages[d], stock.NbPassages[p],
+                                                 joueurContraint[Suivant[d]], joueurContraint[Precedent[d]]);
+  std::vector<std::pair<std::string, std::optional<double>>> valeurs = {
+      {t.Probabilite + NomJoueur(d, langue), e.Declarant},
+      {t.Probabilite + NomJoueur(p, langue) + t.Sachant + NomJoueur(d, langue), e.MortSachantDeclarant},
+      {t.Probabilite + NomJoueur(d, langue) + "+" + NomJoueur(p, langue), e.Conjointe}};
+  std::vector<std::string> lignes;
+  for (const auto& [nom, erreur] : valeurs)
+    if (erreur) lignes.push_back(Cadre(" " + t.ErreurType + nom, 40) + " = " + FormateProba(8, *erreur, langue));
   return lignes;
 }
 

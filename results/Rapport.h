@@ -25,4 +25,9 @@ std::vector<std::string> RenseigneMemo(const StockDonnes& stock, int declarant,
                                        const std::array<bool, 5>& joueurContraint, const std::string& tempsCalcul,
                                        Langue langue);
 
+// The report's standard errors, after its lines: one line for each
+// probability the report gives, e.g. " Std. error P of South = 0.00123".
+std::vector<std::string> LignesErreurs(const StockDonnes& stock, int declarant,
+                                       const std::array<bool, 5>& joueurContraint, Langue langue);
+
 }  // namespace tirvalde

@@ -15,6 +15,7 @@
 #include "model/Tables.h"
 #include "run/Tranches.h"
 #include "run/Travailleurs.h"
+#include "solver/Entames.h"
 #include "solver/SolveurDM.h"
 
 namespace tirvalde {
@@ -33,6 +34,20 @@ constexpr uint16_t CoutAtout[5][7] = {
 };
 
 }  // namespace
+
+TtableDM TableDeLaDonne(const TableDonne& table) {
+  TtableDM t;
+  for (int d = 1; d <= 5; ++d)
+    for (int j = 1; j <= 4; ++j) t.Levees[d][j] = table[IndexTable(d, j)];
+  return t;
+}
+
+TableDonne TableCompacte(const TtableDM& table) {
+  TableDonne t;
+  for (int d = 1; d <= 5; ++d)
+    for (int j = 1; j <= 4; ++j) t[IndexTable(d, j)] = table.Levees[d][j];
+  return t;
+}
 
 EtatDonne EtatDeLIssue(IssueDonne issue) {
   switch (issue) {
@@ -166,27 +181,10 @@ BilanTravail ResoutTranches(const std::vector<Tranche>& tranches, int nbThreads,
   return bilan;
 }
 
-BilanResolution PhaseResolution(const std::vector<Tjeux>& donnes, int couleurEtudiee, int declarant, int nbThreads,
-                                const OptionsSolveur& options, const ControlePhase& controle) {
-  BilanResolution bilan;
-  const int n = donnes.empty() ? 0 : static_cast<int>(donnes.size()) - 1;
-  bilan.LeveesDeclarant.assign(static_cast<size_t>(n) + 1, -1);
-  if (nbThreads < 1) nbThreads = 1;
+namespace {
 
-  std::vector<int64_t> coutCumule(static_cast<size_t>(n) + 1, 0);
-  for (int d = 1; d <= n; ++d) coutCumule[d] = coutCumule[d - 1] + CoutDonne(donnes[d], couleurEtudiee);
-  const int entameur = Suivant[declarant];
-
-  const BilanTravail travail = ResoutTranches(
-      TranchesParCout(coutCumule, nbThreads), nbThreads, options, controle, [&](TListeSDM& solveur, int d) {
-        TfutursPlis futur;
-        if (!solveur.SolveDonne(DonneDM(donnes[d], couleurEtudiee, entameur), futur)) return EtatDonne::NonFaite;
-        if (futur.Issue != IssueDonne::Resolue) return EtatDeLIssue(futur.Issue);
-        // The result counts the tricks of the side on lead, the defenders.
-        bilan.LeveesDeclarant[d] = static_cast<int8_t>(13 - futur.Plis[0]);
-        return EtatDonne::Resolue;
-      });
-
+// Counts the results and copies the phase's figures.
+void Termine(BilanResolution& bilan, const BilanTravail& travail, int n) {
   for (int d = 1; d <= n; ++d)
     if (travail.Etats[d] == EtatDonne::Resolue) ++bilan.CompteLevees[bilan.LeveesDeclarant[d]];
   bilan.Fin = travail.Fin;
@@ -196,6 +194,91 @@ BilanResolution PhaseResolution(const std::vector<Tjeux>& donnes, int couleurEtu
   bilan.NbHorsMemoire = travail.NbHorsMemoire;
   bilan.NbNoeuds = travail.NbNoeuds;
   bilan.Secondes = travail.Secondes;
+}
+
+std::vector<Tranche> TranchesEtude(const std::vector<Tjeux>& donnes, int n, int couleurEtudiee, int nbThreads) {
+  std::vector<int64_t> coutCumule(static_cast<size_t>(n) + 1, 0);
+  for (int d = 1; d <= n; ++d) coutCumule[d] = coutCumule[d - 1] + CoutDonne(donnes[d], couleurEtudiee);
+  return TranchesParCout(coutCumule, nbThreads);
+}
+
+}  // namespace
+
+BilanResolution PhaseResolution(const std::vector<Tjeux>& donnes, int couleurEtudiee, int declarant, int nbThreads,
+                                const OptionsSolveur& options, const ControlePhase& controle) {
+  BilanResolution bilan;
+  const int n = donnes.empty() ? 0 : static_cast<int>(donnes.size()) - 1;
+  bilan.LeveesDeclarant.assign(static_cast<size_t>(n) + 1, -1);
+  if (nbThreads < 1) nbThreads = 1;
+  const int entameur = Suivant[declarant];
+
+  const BilanTravail travail =
+      ResoutTranches(TranchesEtude(donnes, n, couleurEtudiee, nbThreads), nbThreads, options, controle,
+                     [&](TListeSDM& solveur, int d) {
+                       TfutursPlis futur;
+                       if (!solveur.SolveDonne(DonneDM(donnes[d], couleurEtudiee, entameur), futur))
+                         return EtatDonne::NonFaite;
+                       if (futur.Issue != IssueDonne::Resolue) return EtatDeLIssue(futur.Issue);
+                       // The result counts the tricks of the side on lead, the defenders.
+                       bilan.LeveesDeclarant[d] = static_cast<int8_t>(13 - futur.Plis[0]);
+                       return EtatDonne::Resolue;
+                     });
+  Termine(bilan, travail, n);
+  return bilan;
+}
+
+BilanResolution PhaseResolution(const std::vector<Tjeux>& donnes, const ReglagesEtude& etude, int nbThreads,
+                                const OptionsSolveur& options, const ControlePhase& controle) {
+  if (!etude.GardeTables() && !etude.Entames)
+    return PhaseResolution(donnes, etude.CouleurEtudiee, etude.Declarant, nbThreads, options, controle);
+  BilanResolution bilan;
+  const int n = donnes.empty() ? 0 : static_cast<int>(donnes.size()) - 1;
+  bilan.LeveesDeclarant.assign(static_cast<size_t>(n) + 1, -1);
+  TableDonne inconnue;
+  inconnue.fill(-1);
+  EntamesDonne sansEntames;
+  sansEntames.fill(-1);
+  if (etude.GardeTables()) bilan.Tables.assign(static_cast<size_t>(n) + 1, inconnue);
+  if (etude.Entames) bilan.Entames.assign(static_cast<size_t>(n) + 1, sansEntames);
+  if (nbThreads < 1) nbThreads = 1;
+  const int c = etude.CouleurEtudiee, j = etude.Declarant;
+  const DemandeTable demande = etude.ResultatsDemandes();
+
+  // With the whole table a deal costs about the same in every strain: the
+  // no-trump estimate serves.
+  const BilanTravail travail = ResoutTranches(
+      TranchesEtude(donnes, n, etude.Table ? SansAtout : c, nbThreads), nbThreads, options, controle,
+      [&](TListeSDM& solveur, int d) {
+        const Tjeux& jeu = donnes[d];
+        TtableDM table;
+        DemandeTable reste = demande;
+        if (etude.Entames) {
+          TvaleursCartes entames;
+          if (!CalculeEntames(solveur, jeu, c, j, entames)) return EtatDonne::NonFaite;
+          // The study's result is the leader's best lead, known only when
+          // every lead is.
+          int minimum = 13;
+          EntamesDonne valeurs = sansEntames;
+          for (int i = 0; i < entames.Nombre && i < 13; ++i) {
+            valeurs[i] = entames.Levees[i];
+            minimum = entames.Levees[i] < 0 ? -1 : std::min(minimum, static_cast<int>(entames.Levees[i]));
+            if (minimum < 0) break;
+          }
+          if (entames.Nombre == 13 && minimum >= 0) {
+            bilan.Entames[d] = valeurs;
+            table.Levees[c][j] = static_cast<int8_t>(minimum);
+            reste &= ~BitTable(c, j);
+          }
+        }
+        if (!CalculeTable(solveur, jeu, table, reste)) return EtatDonne::NonFaite;
+        if (etude.GardeTables()) bilan.Tables[d] = TableCompacte(table);
+        // The deals of a study are whole deals: a result not found was given
+        // up at the memory bound.
+        if (table(c, j) < 0) return EtatDonne::HorsMemoire;
+        bilan.LeveesDeclarant[d] = table.Levees[c][j];
+        return EtatDonne::Resolue;
+      });
+  Termine(bilan, travail, n);
   return bilan;
 }
 

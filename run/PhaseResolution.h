@@ -10,21 +10,41 @@
 
 #include "model/Cartes.h"
 #include "run/ControlePhase.h"
+#include "run/ReglagesEtude.h"
 #include "run/Tranches.h"
 #include "solver/OptionsSolveur.h"
+#include "solver/TableDM.h"
 
 namespace tirvalde {
+
+// The table of one deal kept by a study, 20 bytes: [(strain - 1) * 4 +
+// (declarer - 1)], strains C D H S NT, declarers S W N E (the bit order of
+// DemandeTable), the declaring side's tricks, -1 when not solved.
+using TableDonne = std::array<int8_t, 20>;
+inline constexpr int IndexTable(int denomination, int declarant) { return (denomination - 1) * 4 + (declarant - 1); }
+TtableDM TableDeLaDonne(const TableDonne& table);
+TableDonne TableCompacte(const TtableDM& table);
+
+// Every opening lead of one deal against the study's contract, 13 bytes: the
+// leader's cards (the player on the declarer's left) spades to clubs, each
+// from the ace down, as the deal gives them; for each, the declaring side's
+// tricks after that lead; -1 throughout when not solved.
+using EntamesDonne = std::array<int8_t, 13>;
 
 struct BilanResolution {
   FinPhase Fin = FinPhase::Terminee;
   std::array<int32_t, 14> CompteLevees{};  // deals per trick count of the declaring side
   std::vector<int8_t> LeveesDeclarant;     // [0..N]: the declaring side's tricks, -1 when rejected or not solved
-  int DonnesFaites = 0;                    // deals solved (or rejected) before the phase ended
-  int NbRejetees = 0;                      // deals the solver could not solve (not counted above), of which
-  int NbInvalides = 0;                     //   not a valid deal
-  int NbHorsMemoire = 0;                   //   given up at the memory bound (or no memory for a solver)
-  uint64_t NbNoeuds = 0;                   // search nodes over all threads
-  double Secondes = 0;                     // duration of the phase (monotonic clock)
+  // When the study asks (ReglagesEtude::GardeTables, ::Entames), [0..N],
+  // entry 0 unused, else empty.  A deal not solved keeps -1 throughout.
+  std::vector<TableDonne> Tables;     // the results of ReglagesEtude::ResultatsDemandes
+  std::vector<EntamesDonne> Entames;  // every opening lead against the study's contract
+  int DonnesFaites = 0;               // deals solved (or rejected) before the phase ended
+  int NbRejetees = 0;                 // deals the solver could not solve (not counted above), of which
+  int NbInvalides = 0;                //   not a valid deal
+  int NbHorsMemoire = 0;              //   given up at the memory bound (or no memory for a solver)
+  uint64_t NbNoeuds = 0;              // search nodes over all threads
+  double Secondes = 0;                // duration of the phase (monotonic clock)
 };
 
 class TListeSDM;
@@ -69,6 +89,13 @@ int CoutDonne(const Tjeux& jeu, int couleurEtudiee);
 // Solves deals 1..N of `donnes` (entry 0 unused) for `couleurEtudiee` 1..5
 // with `declarant` 1..4 on `nbThreads` threads.
 BilanResolution PhaseResolution(const std::vector<Tjeux>& donnes, int couleurEtudiee, int declarant, int nbThreads,
+                                const OptionsSolveur& options, const ControlePhase& controle);
+
+// The same with what the study asks beyond its own result: with leads, each
+// deal's leads are solved first (the smallest is the study's result), then
+// the rest of the table asked in one call of CalculeTable, which shares its
+// work among strains and declarers.
+BilanResolution PhaseResolution(const std::vector<Tjeux>& donnes, const ReglagesEtude& etude, int nbThreads,
                                 const OptionsSolveur& options, const ControlePhase& controle);
 
 }  // namespace tirvalde
