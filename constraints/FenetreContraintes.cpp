@@ -425,8 +425,8 @@ void TForm1::PlaceOptions() {
   const int ecart = Echelle(16, Etat.Ecran.EchelleX);
   int x = calcul.x();
   for (QWidget* w : std::initializer_list<QWidget*>{CaseTable, CaseEntames, LabelNiveau, ListeNiveau}) {
-    const int largeur = w == LabelNiveau ? QFontMetrics(w->font()).horizontalAdvance(LabelNiveau->text()) + 6
-                                         : w->sizeHint().width();
+    const int largeur =
+        w == LabelNiveau ? QFontMetrics(w->font()).horizontalAdvance(LabelNiveau->text()) + 6 : w->sizeHint().width();
     w->setGeometry(x, y, largeur, hauteur);
     x += largeur + (w == LabelNiveau ? 2 : ecart);
   }

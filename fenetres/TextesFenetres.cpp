@@ -22,8 +22,6 @@ TextesFenetres Anglais() {
   t.NiveauEntames = QStringLiteral("at level");
   t.Manche = QStringLiteral("game");
 
-  t.Intervalle95 = QStringLiteral("95% interval: %1% - %2%");
-
   t.VueHistogramme = QStringLiteral("Histogram");
   t.VueContrats = QStringLiteral("Contracts");
   t.VuePar = QStringLiteral("Par");
@@ -74,7 +72,7 @@ TextesFenetres Anglais() {
   t.PointsMain = QStringLiteral("%1 HCP, %2 PCS");
   t.TitreTable = QStringLiteral("Double-dummy tricks");
   t.NonResolue = QStringLiteral("The other contracts were not solved.");
-  t.LignePar = QStringLiteral("Par (dealer %1, %2 vulnerable): %3  %4");
+  t.LignePar = QStringLiteral("Par (dealer %1, vulnerable: %2): %3  %4");
   t.ParPasseTexte = QStringLiteral("passed out");
   t.EntamesDonne = QStringLiteral("Opening leads against %1 by %2 (%3 on lead), declarer's tricks:");
   t.CopierPbn = QStringLiteral("Copy as PBN");
@@ -108,8 +106,6 @@ TextesFenetres Francais() {
   t.OptionEntames = QStringLiteral("Toutes les entames");
   t.NiveauEntames = QStringLiteral("au palier");
   t.Manche = QStringLiteral("manche");
-
-  t.Intervalle95 = QStringLiteral("Intervalle à 95 % : %1% - %2%");
 
   t.VueHistogramme = QStringLiteral("Histogramme");
   t.VueContrats = QStringLiteral("Contrats");
@@ -149,20 +145,18 @@ TextesFenetres Francais() {
   t.TeteEntame = QStringLiteral("Entame");
   t.TeteChute = QStringLiteral("Fait chuter (%)");
   t.TeteDefense = QStringLiteral("Levées de la défense");
-  t.Couleurs = {QStringLiteral("Pique"), QStringLiteral("Coeur"), QStringLiteral("Carreau"),
-                QStringLiteral("Trèfle")};
+  t.Couleurs = {QStringLiteral("Pique"), QStringLiteral("Coeur"), QStringLiteral("Carreau"), QStringLiteral("Trèfle")};
   t.RangsLongueur = {QStringLiteral("Couleur la plus longue"), QStringLiteral("Deuxième couleur"),
                      QStringLiteral("Troisième couleur"), QStringLiteral("Couleur la plus courte")};
   t.PlacesCarte = {QStringLiteral("Carte maîtresse"), QStringLiteral("Deuxième carte"),
-                   QStringLiteral("Quatrième carte"), QStringLiteral("Plus petite carte"),
-                   QStringLiteral("Singleton")};
+                   QStringLiteral("Quatrième carte"), QStringLiteral("Plus petite carte"), QStringLiteral("Singleton")};
   t.Battable = QStringLiteral("Une entame fait chuter le contrat sur %1% des donnes.");
 
   t.TitreDonne = QStringLiteral("Donne %1");
   t.PointsMain = QStringLiteral("%1 PHO, %2 PHL");
   t.TitreTable = QStringLiteral("Levées à cartes ouvertes");
   t.NonResolue = QStringLiteral("Les autres contrats n'ont pas été résolus.");
-  t.LignePar = QStringLiteral("Par (donneur %1, vulnérabilité %2) : %3  %4");
+  t.LignePar = QStringLiteral("Par (donneur %1, vulnérables : %2) : %3  %4");
   t.ParPasseTexte = QStringLiteral("donne passée");
   t.EntamesDonne = QStringLiteral("Entames contre %1 par %2 (%3 entame), levées du déclarant :");
   t.CopierPbn = QStringLiteral("Copier en PBN");

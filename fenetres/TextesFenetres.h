@@ -28,20 +28,17 @@ struct TextesFenetres {
   QString NiveauEntames;  // heading of the level list of the leads
   QString Manche;         // first entry of that list: the game in the strain
 
-  // The line under the histogram's title: %1 and %2 the bounds in per cent.
-  QString Intervalle95;
-
   // The views of the results window.
   QString VueHistogramme, VueContrats, VuePar, VueComparaison, VueEntames;
 
   // Every contract: the table of strains and declarers.
   QString TeteDenomination, TeteDeclarant, TeteMoyenne;
-  QString TitreContrats;       // heading of the percentage columns
-  QString AideContrats;        // how to see a strain's histogram
-  QString TitreHistoContrat;   // %1 contract, %2 declarer, %3 per cent of made games
+  QString TitreContrats;      // heading of the percentage columns
+  QString AideContrats;       // how to see a strain's histogram
+  QString TitreHistoContrat;  // %1 contract, %2 declarer, %3 per cent of made games
   QString Donneur, Vulnerabilite;
-  std::array<QString, 4> Vulnerabilites;  // none, North-South, East-West, all
-  QString ParMoyen;           // %1 the mean par score, North-South's view
+  std::array<QString, 4> Vulnerabilites;      // none, North-South, East-West, all
+  QString ParMoyen;                           // %1 the mean par score, North-South's view
   QString ParNordSud, ParEstOuest, ParPasse;  // %1 per cent
   QString TeteScore, TeteDonnes, TetePart;
 
@@ -56,21 +53,21 @@ struct TextesFenetres {
   // The opening leads.
   QString TitreEntames;  // %1 contract, %2 declarer, %3 the player on lead
   QString TeteEntame, TeteChute, TeteDefense;
-  std::array<QString, 4> Couleurs;          // spades, hearts, diamonds, clubs
-  std::array<QString, 4> RangsLongueur;     // longest .. shortest suit
-  std::array<QString, 5> PlacesCarte;       // top, second, fourth, lowest, singleton
-  QString Battable;                         // %1 per cent
+  std::array<QString, 4> Couleurs;       // spades, hearts, diamonds, clubs
+  std::array<QString, 4> RangsLongueur;  // longest .. shortest suit
+  std::array<QString, 5> PlacesCarte;    // top, second, fourth, lowest, singleton
+  QString Battable;                      // %1 per cent
 
   // The deal window.
-  QString TitreDonne;        // %1 the deal's number
-  QString PointsMain;        // %1 high-card points, %2 points with length
-  QString TitreTable;        // heading of the double-dummy table
-  QString NonResolue;        // a table not solved
-  QString LignePar;          // %1 dealer, %2 vulnerability, %3 score, %4 contracts
-  QString ParPasseTexte;     // the par contract of a deal passed out
-  QString EntamesDonne;      // %1 contract, %2 declarer, %3 the player on lead
+  QString TitreDonne;     // %1 the deal's number
+  QString PointsMain;     // %1 high-card points, %2 points with length
+  QString TitreTable;     // heading of the double-dummy table
+  QString NonResolue;     // a table not solved
+  QString LignePar;       // %1 dealer, %2 vulnerability, %3 score, %4 contracts
+  QString ParPasseTexte;  // the par contract of a deal passed out
+  QString EntamesDonne;   // %1 contract, %2 declarer, %3 the player on lead
   QString CopierPbn, Fermer;
-  QString PbnCopie;          // said once the line is on the clipboard
+  QString PbnCopie;  // said once the line is on the clipboard
 
   // Saving from the windows.
   QString EnregistrerCsv, TitreCsv, FiltreCsv;

@@ -180,6 +180,12 @@ void TFenetreDonne::FaitLangue(Langue langue) {
     }
   }
   if (!autresResolus) TitreTable_->setText(tf.TitreTable + QStringLiteral("\n") + tf.NonResolue);
+  // The table is exactly as large as its cells.
+  Table_->resizeColumnsToContents();
+  Table_->resizeRowsToContents();
+  Table_->setFixedSize(
+      Table_->verticalHeader()->sizeHint().width() + Table_->horizontalHeader()->length() + 2 * Table_->frameWidth(),
+      Table_->horizontalHeader()->sizeHint().height() + Table_->verticalHeader()->length() + 2 * Table_->frameWidth());
 
   Par_->setVisible(d.Par.has_value());
   if (d.Par) {
@@ -195,9 +201,9 @@ void TFenetreDonne::FaitLangue(Langue langue) {
   Entames_->setVisible(d.Entames.has_value());
   if (d.Entames) {
     const int niveau = d.NiveauEntames > 0 ? d.NiveauEntames : NiveauManche(d.Denomination);
-    QString texte = tf.EntamesDonne.arg(TexteContratEtudie(niveau, d.Denomination, langue),
-                                        NomJoueurCourt(d.Declarant, langue),
-                                        NomJoueurCourt(Suivant[d.Declarant], langue))
+    QString texte = tf.EntamesDonne
+                        .arg(TexteContratEtudie(niveau, d.Denomination, langue), NomJoueurCourt(d.Declarant, langue),
+                             NomJoueurCourt(Suivant[d.Declarant], langue))
                         .toHtmlEscaped();
     // A lead that beats the contract is shown in bold green.
     for (int s = Pique; s >= Trefle; --s) {
@@ -208,8 +214,9 @@ void TFenetreDonne::FaitLangue(Langue langue) {
         const QString carte = QStringLiteral("%1:%2").arg(QLatin1Char(LettreRang(r, langue))).arg(levees);
         cartes << (levees < niveau + 6 ? QStringLiteral("<b style=\"color:#007000\">%1</b>").arg(carte) : carte);
       }
-      texte += QStringLiteral("<br>%1&nbsp;%2").arg(Symbole(s), cartes.isEmpty() ? QStringLiteral("\u2014")
-                                                                                   : cartes.join(QStringLiteral("&nbsp; ")));
+      texte +=
+          QStringLiteral("<br>%1&nbsp;%2")
+              .arg(Symbole(s), cartes.isEmpty() ? QStringLiteral("\u2014") : cartes.join(QStringLiteral("&nbsp; ")));
     }
     Entames_->setText(texte);
   }

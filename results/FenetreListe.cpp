@@ -20,9 +20,9 @@
 #include "fenetres/EtatProgramme.h"
 #include "fenetres/Ressources.h"
 #include "fenetres/TextesFenetres.h"
-#include "results/FenetreDonne.h"
 #include "results/BilanEtude.h"
 #include "results/Csv.h"
+#include "results/FenetreDonne.h"
 #include "results/Listing.h"
 #include "results/Pbn.h"
 
@@ -89,7 +89,8 @@ QString ModeleListing::LigneLaPlusLarge() const {
     par.Score = -7600;
     for (int s = Trefle; s <= SansAtout; ++s)
       for (int j : {Ouest, Est}) par.Contrats.push_back({7, static_cast<int8_t>(s), static_cast<int8_t>(j), true});
-    derniere = QString::fromStdString(LigneDonne(Stock_, Stock_.NbDonnes(), Langue_) + SuiteLigneDonne(13, par, Langue_));
+    derniere =
+        QString::fromStdString(LigneDonne(Stock_, Stock_.NbDonnes(), Langue_) + SuiteLigneDonne(13, par, Langue_));
   }
   return derniere.size() > entete.size() ? derniere : entete;
 }
@@ -189,6 +190,8 @@ QString VueListing::TexteChoisi() const {
   return texte;
 }
 
+void VueListing::LaissePlaceEnHaut(int pixels) { setViewportMargins(0, MargeTexte + pixels, 0, 0); }
+
 void VueListing::Copie() const {
   if (!selectionModel()->hasSelection()) return;
   // Copying every line of a large sample takes seconds: over a hundred
@@ -261,6 +264,9 @@ void TForm3::FormCreate() {
   FaitLangue();
   EchelleControles(this, GenreFenetre::Liste, Etat.Ecran);
   resize(Echelle(LargeurReference, Etat.Ecran.EchelleX), Echelle(HauteurReference, Etat.Ecran.EchelleY));
+  // A line ends with the study's tricks and par: the buttons would hide the
+  // end of the first lines, so the lines start below them.
+  Memo1->LaissePlaceEnHaut(Button1->y() + Button1->height());
 }
 
 void TForm3::FaitLangue() {

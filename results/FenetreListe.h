@@ -72,6 +72,8 @@ class VueListing : public QListView {
   // The selected lines in order, joined by line ends.
   QString TexteChoisi() const;
   void Copie() const;
+  // Keeps `pixels` free above the first line (where buttons stand).
+  void LaissePlaceEnHaut(int pixels);
 
  signals:
   // Line r (0..rowCount-1) was double-clicked, or Enter pressed on it.

@@ -18,13 +18,12 @@
 #include "fenetres/Dialogues.h"
 #include "fenetres/EtatProgramme.h"
 #include "fenetres/Ressources.h"
-#include "fenetres/TravailEtude.h"
 #include "fenetres/TextesFenetres.h"
+#include "fenetres/TravailEtude.h"
 #include "model/Textes.h"
 #include "results/BilanEtude.h"
 #include "results/FenetreVuesEtude.h"
 #include "results/Rapport.h"
-#include "results/Statistiques.h"
 
 namespace tirvalde {
 
@@ -115,9 +114,9 @@ void TForm2::FormCreate() {
 
   // The switch between the views, on a row under the chart's lines; shown
   // only after a study that offers more than the histogram.
-  const std::array<QString, NbVues> nomsVues{QStringLiteral("BoutonVueHistogramme"), QStringLiteral("BoutonVueContrats"),
-                                             QStringLiteral("BoutonVuePar"), QStringLiteral("BoutonVueComparaison"),
-                                             QStringLiteral("BoutonVueEntames")};
+  const std::array<QString, NbVues> nomsVues{
+      QStringLiteral("BoutonVueHistogramme"), QStringLiteral("BoutonVueContrats"), QStringLiteral("BoutonVuePar"),
+      QStringLiteral("BoutonVueComparaison"), QStringLiteral("BoutonVueEntames")};
   for (int v = 0; v < NbVues; ++v) {
     auto* bouton = new QToolButton(this);
     bouton->setObjectName(nomsVues[v]);
@@ -131,7 +130,10 @@ void TForm2::FormCreate() {
   VuePar_ = new VuePar(this);
   VueComparaison_ = new VueComparaison(this);
   VueEntames_ = new VueEntames(this);
-  for (QWidget* vue : std::initializer_list<QWidget*>{VueContrats_, VuePar_, VueComparaison_, VueEntames_}) vue->hide();
+  for (QWidget* vue : std::initializer_list<QWidget*>{VueContrats_, VuePar_, VueComparaison_, VueEntames_}) {
+    vue->setFont(CreePolice(QStringLiteral("MS Sans Serif"), Echelle(13, Etat.Ecran.EchelleY)));
+    vue->hide();
+  }
   connect(VuePar_, &VuePar::parChoisi, this, [this](int donneur, Vulnerabilite vul) {
     Etat.Etude.Donneur = donneur;
     Etat.Etude.Vul = vul;
@@ -193,7 +195,15 @@ void TForm2::FaitLangue() {
   SpeedButton2->setText(Q(t.BoutonAfficherMains));
   const TextesFenetres& tf = TextesDe(Etat.Langue);
   BoutonImage->setText(tf.EnregistrerImage);
-  if (Tea_) LabelIntervalle->setText(TexteIntervalle());
+  if (Tea_ && Etat.CompteLevees) {
+    // The chart's title, its interval line and the report follow the
+    // language like every other text.
+    Tea_ = PrepareHistogramme(*Etat.CompteLevees, Etat.CouleurEtudiee, Etat.Declarant, Etat.Langue);
+    Label1->setText(Q(TitreHistogramme(*Tea_, Etat.NbDonnes, FormateDuree(Etat.SecondesResolution), Etat.Langue)));
+    LabelIntervalle->setText(TexteIntervalle());
+    AjusteTitre();
+    if (!Travail_ && Etat.Stock.NbEssais > 0) RenseigneMemo(Etat.Stock);
+  }
   const std::array<QString, NbVues> vues{tf.VueHistogramme, tf.VueContrats, tf.VuePar, tf.VueComparaison,
                                          tf.VueEntames};
   for (int v = 0; v < NbVues; ++v) BoutonsVues_[v]->setText(vues[v]);
@@ -265,13 +275,7 @@ void TForm2::AjusteTitre() {
 
 QString TForm2::TexteIntervalle() const {
   if (!Tea_ || Tea_->Total <= 0) return {};
-  const auto [bas, haut] = IntervalleWilson(static_cast<uint64_t>(Tea_->Faites), static_cast<uint64_t>(Tea_->Total));
-  const auto pourcent = [this](double x) {
-    QString texte = QString::number(100 * x, 'f', 1);
-    if (Etat.Langue == Langue::Francais) texte.replace(QLatin1Char('.'), QLatin1Char(','));
-    return texte;
-  };
-  return TextesDe(Etat.Langue).Intervalle95.arg(pourcent(bas), pourcent(haut));
+  return Q(LigneIntervalle(*Tea_, Tea_->Total, Etat.Langue));
 }
 
 void TForm2::MontreEnCours(bool enCours) {
@@ -459,8 +463,7 @@ void TForm2::RemplitVues() {
     VuePar_->Remplit(&Etat.Resolution.Tables, Etat.Etude.Donneur, Etat.Etude.Vul, Etat.Langue);
     // A: the study's game; B: the game in another strain that makes most often.
     const TcontratEtude a{NiveauJeu(Etat.CouleurEtudiee), Etat.CouleurEtudiee, Etat.Declarant};
-    VueComparaison_->Remplit(&Etat.Resolution.Tables, a, MeilleurAutreJeu(contrats, a), Etat.Etude.Vul,
-                             Etat.Langue);
+    VueComparaison_->Remplit(&Etat.Resolution.Tables, a, MeilleurAutreJeu(contrats, a), Etat.Etude.Vul, Etat.Langue);
   }
   if (entames)
     VueEntames_->Remplit(CalculeBilanEntames(Etat.Stock.Donnes, Etat.Resolution.Entames, Etat.Etude.Contrat()),

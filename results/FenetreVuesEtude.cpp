@@ -21,7 +21,7 @@ QString Q(const std::string& texte) { return QString::fromStdString(texte); }
 
 const QColor CouleurFait(0, 128, 0), CouleurChute(255, 0, 0), Marine(0, 0, 128);
 
-QString NomJoueur(int joueur, Langue langue) { return Q(RemplitLangue(langue).NomsTableau[joueur - 1]); }
+QString NomCourt(int joueur, Langue langue) { return Q(RemplitLangue(langue).NomsTableau[joueur - 1]); }
 
 QString Pourcent(double fraction, Langue langue) { return TexteNombre(100 * fraction, 1, langue); }
 
@@ -64,9 +64,9 @@ constexpr std::array<int, 4> OrdreDonneurs{Nord, Est, Sud, Ouest};
 void RemplitJoueurs(QComboBox* liste, const std::array<int, 4>& ordre, Langue langue) {
   for (int i = 0; i < 4; ++i) {
     if (liste->count() <= i)
-      liste->addItem(NomJoueur(ordre[i], langue), ordre[i]);
+      liste->addItem(NomCourt(ordre[i], langue), ordre[i]);
     else
-      liste->setItemText(i, NomJoueur(ordre[i], langue));
+      liste->setItemText(i, NomCourt(ordre[i], langue));
   }
 }
 
@@ -160,13 +160,14 @@ void VueContrats::Ecrit() {
   Table_->horizontalHeaderItem(0)->setText(tf.TeteDenomination);
   Table_->horizontalHeaderItem(1)->setText(tf.TeteDeclarant);
   Table_->horizontalHeaderItem(2)->setText(tf.TeteMoyenne);
-  for (int niveau = 1; niveau <= 7; ++niveau) Table_->horizontalHeaderItem(2 + niveau)->setText(QString::number(niveau));
+  for (int niveau = 1; niveau <= 7; ++niveau)
+    Table_->horizontalHeaderItem(2 + niveau)->setText(QString::number(niveau));
   for (int s = 1; s <= 5; ++s)
     for (int k = 0; k < 2; ++k) {
       const int r = (s - 1) * 2 + k;
       const int j = k == 0 ? DeclarantEtude_ : Partenaire[DeclarantEtude_];
       Cellule(Table_, r, 0, Q(LettresCouleur(s, Langue_)));
-      Cellule(Table_, r, 1, NomJoueur(j, Langue_));
+      Cellule(Table_, r, 1, NomCourt(j, Langue_));
       Cellule(Table_, r, 2, TexteNombre(Bilan_.Moyenne(s, j), 2, Langue_));
       // The game of each strain stands out.
       for (int niveau = 1; niveau <= 7; ++niveau)
@@ -178,7 +179,7 @@ void VueContrats::Ecrit() {
 
   Tea_ = PrepareHistogramme(Bilan_.Comptes[Denomination_][Declarant_], Denomination_, Declarant_, Langue_);
   TitreHisto_->setText(tf.TitreHistoContrat.arg(TexteNiveauDenomination(Tea_->Niveau, Denomination_, Langue_),
-                                                NomJoueur(Declarant_, Langue_),
+                                                NomCourt(Declarant_, Langue_),
                                                 TexteNombre(PourcentageFait(*Tea_, Tea_->Total), 1, Langue_)));
   Boite_->update();
 }
@@ -461,8 +462,8 @@ void VueEntames::Ecrit() {
   const TextesFenetres& tf = TextesDe(Langue_);
   if (Contrat_.Declarant >= 1 && Contrat_.Declarant <= 4)
     Titre_->setText(tf.TitreEntames.arg(TexteNiveauDenomination(Contrat_.Niveau, Contrat_.Denomination, Langue_),
-                                        NomJoueur(Contrat_.Declarant, Langue_),
-                                        NomJoueur(Suivant[Contrat_.Declarant], Langue_)));
+                                        NomCourt(Contrat_.Declarant, Langue_),
+                                        NomCourt(Suivant[Contrat_.Declarant], Langue_)));
   Table_->horizontalHeaderItem(0)->setText(tf.TeteEntame);
   Table_->horizontalHeaderItem(1)->setText(tf.TeteDonnes);
   Table_->horizontalHeaderItem(2)->setText(tf.TeteChute);

@@ -103,8 +103,8 @@ class VueComparaison : public QWidget {
  public:
   explicit VueComparaison(QWidget* parent = nullptr);
 
-  void Remplit(const std::vector<TableDonne>* tables, const TcontratEtude& a, const TcontratEtude& b,
-               Vulnerabilite vul, Langue langue);
+  void Remplit(const std::vector<TableDonne>* tables, const TcontratEtude& a, const TcontratEtude& b, Vulnerabilite vul,
+               Langue langue);
   void FaitLangue(Langue langue);
   void Choisit(const TcontratEtude& a, const TcontratEtude& b, Vulnerabilite vul);
   TcontratEtude ContratA() const;
