@@ -54,7 +54,7 @@ TextesFenetres Anglais() {
   t.ImpsMoyens = QStringLiteral("Mean IMPs per deal for playing A instead of B: %1");
   t.MatchPoints = QStringLiteral("Matchpoints of A against B: %1%");
   t.MemeContrat = QStringLiteral("A and B are the same contract.");
-  t.CampAdverse = QStringLiteral("Scores are counted for the side of the study's declarer.");
+  t.CampAdverse = QStringLiteral("A and B are played by opposite sides: scores are seen from A's side.");
 
   t.TitreEntames = QStringLiteral("Opening leads against %1 by %2 (%3 on lead)");
   t.TeteEntame = QStringLiteral("Lead");
@@ -139,7 +139,7 @@ TextesFenetres Francais() {
   t.ImpsMoyens = QStringLiteral("IMP moyens par donne en jouant A plutôt que B : %1");
   t.MatchPoints = QStringLiteral("Points de match de A contre B : %1%");
   t.MemeContrat = QStringLiteral("A et B sont le même contrat.");
-  t.CampAdverse = QStringLiteral("Les marques sont comptées pour le camp du déclarant de l'étude.");
+  t.CampAdverse = QStringLiteral("A et B sont joués par des camps opposés : les marques sont vues du camp de A.");
 
   t.TitreEntames = QStringLiteral("Entames contre %1 par %2 (%3 entame)");
   t.TeteEntame = QStringLiteral("Entame");

@@ -48,7 +48,7 @@ struct TextesFenetres {
   QString ImpsMoyens;            // %1 IMPs per deal
   QString MatchPoints;           // %1 per cent
   QString MemeContrat;           // A and B are one contract
-  QString CampAdverse;           // a declarer of the other side: scores seen from the study's side
+  QString CampAdverse;           // A and B declared by opposite sides: scores seen from A's side
 
   // The opening leads.
   QString TitreEntames;  // %1 contract, %2 declarer, %3 the player on lead
