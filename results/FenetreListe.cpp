@@ -298,7 +298,11 @@ void TForm3::AfficheMains() {
   EtudeAffichee_ = Etat.NumeroEtude;
 }
 
-void TForm3::Button1Click() { emit retourDemande(); }
+void TForm3::Button1Click() {
+  // The deal window belongs to the listing: it goes with it.
+  if (FenetreDonne_) FenetreDonne_->close();
+  emit retourDemande();
+}
 
 void TForm3::Button2Click() {
   if (Etat.Stock.NbDonnes() == 0) return;
