@@ -131,7 +131,10 @@ void TForm2::FormCreate() {
   VueComparaison_ = new VueComparaison(this);
   VueEntames_ = new VueEntames(this);
   for (QWidget* vue : std::initializer_list<QWidget*>{VueContrats_, VuePar_, VueComparaison_, VueEntames_}) {
-    vue->setFont(CreePolice(QStringLiteral("MS Sans Serif"), Echelle(13, Etat.Ecran.EchelleY)));
+    const QFont police = CreePolice(QStringLiteral("MS Sans Serif"), Echelle(13, Etat.Ecran.EchelleY));
+    vue->setFont(police);
+    // The style gives table headings a font of their own.
+    for (QHeaderView* tete : vue->findChildren<QHeaderView*>()) tete->setFont(police);
     vue->hide();
   }
   connect(VuePar_, &VuePar::parChoisi, this, [this](int donneur, Vulnerabilite vul) {

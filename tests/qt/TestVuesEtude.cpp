@@ -426,6 +426,15 @@ class TestVuesEtude : public QObject {
     QVERIFY(std::holds_alternative<Tjeux>(relue));
     QCOMPARE(std::get<Tjeux>(relue), jeu);
 
+    // The flags reach the open window.
+    b.Langue(Langue::Anglais);
+    QVERIFY(b.Texte(fenetre, "MainNord").startsWith(QStringLiteral("<b>North</b>")));
+    QCOMPARE(Controle<QPushButton>(fenetre, "BoutonCopier")->text(), TextesDe(Langue::Anglais).CopierPbn);
+    QCOMPARE(table->verticalHeaderItem(3)->text(), QStringLiteral("West"));
+    QCOMPARE(table->horizontalHeaderItem(4)->text(), QStringLiteral("NT"));
+    b.Langue(Langue::Francais);
+    QCOMPARE(table->horizontalHeaderItem(4)->text(), QStringLiteral("SA"));
+
     // Enter on the first deal's line replaces the window by that deal's.
     auto* vue = Controle<QListView>(b.F.Form3.get(), "Memo1");
     vue->setCurrentIndex(vue->model()->index(2, 0));
