@@ -18,15 +18,17 @@ void AjouteCommandeStudy(CLI::App& app, int& statut, Langue langue) {
   CLI::App* commande =
       app.add_subcommand("study", "Deal a sample, solve every deal double dummy, print the report and histogram");
   AjouteOptions(*commande, *options, langue);
-  commande->callback([options, &statut] {
+  AjouteOptionsEtude(*commande, *options, langue);
+  commande->callback([options, commande, &statut] {
     OptionsEtude& o = *options;
     if (!Prepare(o, statut)) return;
+    if (!PrepareEtude(o, commande->count("--strain") > 0, statut)) return;
     StockDonnes stock;
     BilanComposition composition;
     if (!ComposeEchantillon(o, stock, composition, statut)) return;
     const TableLangue& textes = RemplitLangue(o.LangueEtude);
-    const auto resolution = PhaseResolution(stock.Donnes, o.CouleurEtudiee, o.Reglages.Declarant, o.Reglages.NbThreads,
-                                            OptionsSolveur{}, ControleTerminal(textes.LibelleResolution));
+    const auto resolution = PhaseResolution(stock.Donnes, o.Etude, o.Reglages.NbThreads, OptionsSolveur{},
+                                            ControleTerminal(textes.LibelleResolution));
     ImprimeEtude(o, stock, composition, resolution, statut);
   });
 }

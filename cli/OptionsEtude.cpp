@@ -9,6 +9,7 @@
 #include "cli/Valeurs.h"
 #include "constraints/LectureContraintes.h"
 #include "dealing/Alea.h"
+#include "model/Marque.h"
 #include "model/Saisies.h"
 #include "model/Textes.h"
 
@@ -37,6 +38,65 @@ void AjouteOptions(CLI::App& c, OptionsEtude& o, Langue langue) {
   c.add_option("--shape", o.Forme, "South's shape entry 0..16 or its English label")->check(NonVide(langue));
   c.add_option("--constraints", o.FichierContraintes, "File of constraints, one per line (e.g. hcp S=15-17)")
       ->check(NonVide(langue));
+}
+
+void AjouteOptionsEtude(CLI::App& c, OptionsEtude& o, Langue langue) {
+  c.add_flag("--table", o.Table, "Solve every deal for the 5 strains x 4 declarers (contracts table, par)")
+      ->disable_flag_override();
+  c.add_flag("--leads", o.Entames, "Solve every opening lead against the study's contract")->disable_flag_override();
+  c.add_option("--contract", o.Contrat, "The study's contract, level and strain, e.g. 4H (default: the game)")
+      ->check(NonVide(langue));
+  c.add_option("--dealer", o.Donneur, "Dealer for par and the PBN boards: N, E, S or W (default N)")
+      ->check(NonVide(langue));
+  c.add_option("--vul", o.Vul, "Vulnerability for par, scores and the PBN boards: None, NS, EW or All (default None)")
+      ->check(NonVide(langue));
+  c.add_option("--compare", o.Comparaison, "Compare two contracts, e.g. 3NT-S,4H-N")->check(NonVide(langue));
+  c.add_option("--csv", o.FichierCsv, "Write one row per deal to a CSV file")->check(NonVide(langue));
+}
+
+bool PrepareEtude(OptionsEtude& o, bool couleurDonnee, int& statut) {
+  const TableLangue& t = RemplitLangue(o.LangueEtude);
+  auto echec = [&](const std::string& message) {
+    std::cerr << "tirvalde-cli: " << message << "\n";
+    statut = StatutEntree;
+    return false;
+  };
+  ReglagesEtude& e = o.Etude;
+  e = ReglagesEtude{};
+  e.CouleurEtudiee = o.CouleurEtudiee;
+  e.Declarant = o.Reglages.Declarant;
+  e.Table = o.Table;
+  e.Entames = o.Entames;
+  if (!o.Contrat.empty()) {
+    const auto contrat = LitContratEtude(o.Contrat, e.Declarant);
+    if (!contrat || o.Contrat.find('-') != std::string::npos)
+      return echec(Remplit(t.ContratInconnu, {Cite(o.Contrat)}));
+    if (couleurDonnee && contrat->Denomination != o.CouleurEtudiee)
+      return echec(Remplit(t.ContratCouleur, {Cite(o.Contrat), Cite(o.Couleur)}));
+    e.CouleurEtudiee = o.CouleurEtudiee = contrat->Denomination;
+    e.Niveau = contrat->Niveau;
+  }
+  if (!o.Donneur.empty()) {
+    e.Donneur = JoueurDeTexte(o.Donneur);
+    if (e.Donneur == 0) return echec(Remplit(t.DonneurInconnu, {Cite(o.Donneur)}));
+  }
+  if (!o.Vul.empty()) {
+    const auto vul = LitVulnerabilite(o.Vul);
+    if (!vul || o.Vul == "-") return echec(Remplit(t.VulInconnue, {Cite(o.Vul)}));
+    e.Vul = *vul;
+  }
+  if (!o.Comparaison.empty()) {
+    const size_t virgule = o.Comparaison.find(',');
+    std::optional<TcontratEtude> a, b;
+    if (virgule != std::string::npos) {
+      a = LitContratEtude(std::string_view(o.Comparaison).substr(0, virgule));
+      b = LitContratEtude(std::string_view(o.Comparaison).substr(virgule + 1));
+    }
+    if (!a || !b) return echec(Remplit(t.ComparaisonInconnue, {Cite(o.Comparaison)}));
+    e.Comparaison = {{*a, *b}};
+  }
+  o.DonneurDonne = !o.Donneur.empty() || !o.Vul.empty() || o.Table;
+  return true;
 }
 
 bool Prepare(OptionsEtude& o, int& statut) {

@@ -13,6 +13,7 @@
 #include "model/Langue.h"
 #include "run/ControlePhase.h"
 #include "run/PhaseComposition.h"
+#include "run/ReglagesEtude.h"
 
 namespace tirvalde::cli {
 
@@ -28,16 +29,30 @@ struct OptionsEtude {
   std::string FichierPbn;
   std::vector<std::string> Longueurs, PointsCouleur, PH, PHL, As, Levees;
   std::string Forme, FichierContraintes;
+  // `study` only: what it solves beyond its contract, and the CSV file.
+  bool Table = false, Entames = false;
+  std::string Contrat, Donneur, Vul, Comparaison, FichierCsv;
 
   // Filled by Prepare.
   ModeleContraintes Modele = ModeleContraintes::Neutre();
   ReglagesComposition Reglages;
   int CouleurEtudiee = 5;
   Langue LangueEtude = Langue::Anglais;
+  ReglagesEtude Etude;        // filled by PrepareEtude
+  bool DonneurDonne = false;  // --dealer, --vul or --table: the PBN boards take the study's
 };
 
 // `langue`: the language of the messages about option values.
 void AjouteOptions(CLI::App& commande, OptionsEtude& options, Langue langue);
+
+// The options of `study` alone: --table, --leads, --contract, --dealer,
+// --vul, --compare, --csv.
+void AjouteOptionsEtude(CLI::App& commande, OptionsEtude& options, Langue langue);
+
+// Reads them into `options.Etude` after Prepare; `couleurDonnee`: --strain
+// was given, which --contract must then agree with.  On error one line and
+// false, `statut` 2.
+bool PrepareEtude(OptionsEtude& options, bool couleurDonnee, int& statut);
 
 // Reads and validates everything; on error prints one line and returns false
 // with `statut` set (2, or 3 when interrupted while reading a file).

@@ -64,7 +64,7 @@ nlohmann::json JsonComposition(const OptionsEtude& o, const StockDonnes& stock, 
   return j;
 }
 
-int ImprimeListe(const StockDonnes& stock, Langue langue) {
+int ImprimeListe(const StockDonnes& stock, Langue langue, const std::function<std::string(int d)>& suite) {
   // The text of AfficheMains, written as it is formatted.
   if (stock.NbEssais == 0) return 0;
   std::cout << EnteteListing(langue) << "\n\n";
@@ -72,7 +72,7 @@ int ImprimeListe(const StockDonnes& stock, Langue langue) {
   const int64_t avant = tampon ? tampon->LignesRecues() : 0;
   int recues = 0;
   for (int d = 1; d <= stock.NbDonnes() && std::cout; ++d) {
-    std::cout << LigneDonne(stock, d, langue) << '\n';
+    std::cout << LigneDonne(stock, d, langue) << (suite ? suite(d) : std::string{}) << '\n';
     if (std::cout) recues = d;
   }
   std::cout << "   \n   \n";
@@ -93,13 +93,14 @@ bool SortieTerminee(const OptionsEtude& o, const std::string& faites, int listee
   return false;
 }
 
-bool EcritFichierPbn(const OptionsEtude& o, const StockDonnes& stock, const std::vector<int8_t>* levees, int& statut) {
-  if (o.FichierPbn.empty()) return true;
+bool EcritFichier(const OptionsEtude& o, const std::string& chemin, const std::string& messageEchec,
+                  const std::function<void(std::ostream&)>& ecrit, int& statut) {
+  if (chemin.empty()) return true;
   const TableLangue& t = RemplitLangue(o.LangueEtude);
-  const std::string nom = Cite(o.FichierPbn);
-  const int fd = ::open(o.FichierPbn.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const std::string nom = Cite(chemin);
+  const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
-    std::cerr << "tirvalde-cli: " << Remplit(t.FichierNonEcrit, {nom}) << ": " << std::strerror(errno) << "\n";
+    std::cerr << "tirvalde-cli: " << Remplit(messageEchec, {nom}) << ": " << std::strerror(errno) << "\n";
     statut = StatutEcriture;
     return false;
   }
@@ -109,25 +110,40 @@ bool EcritFichierPbn(const OptionsEtude& o, const StockDonnes& stock, const std:
   {
     TamponControle tampon(fd);
     std::ostream sortie(&tampon);
-    OptionsPbn pbn;
-    pbn.Declarant = o.Reglages.Declarant;
-    pbn.CouleurEtudiee = o.CouleurEtudiee;
-    pbn.LeveesDeclarant = levees;
-    EcritPbn(sortie, stock.Donnes, pbn);
+    ecrit(sortie);
     sortie.flush();
     erreur = tampon.Echoue() ? (tampon.Erreur() != 0 ? tampon.Erreur() : -1) : 0;
   }
   if (::close(fd) != 0 && erreur == 0) erreur = errno;
   if (erreur == 0) return true;
   // No half-written file left behind as if it were complete.
-  if (ordinaire) ::unlink(o.FichierPbn.c_str());
+  if (ordinaire) ::unlink(chemin.c_str());
   if (erreur < 0) {
     SignaleAnnulation(ordinaire ? Remplit(t.FichierPartielSupprime, {nom}) : std::string{}, o.LangueEtude, statut);
     return false;
   }
-  std::cerr << "tirvalde-cli: " << Remplit(t.FichierNonEcrit, {nom}) << ": " << std::strerror(erreur) << "\n";
+  std::cerr << "tirvalde-cli: " << Remplit(messageEchec, {nom}) << ": " << std::strerror(erreur) << "\n";
   statut = StatutEcriture;
   return false;
+}
+
+bool EcritFichierPbn(const OptionsEtude& o, const StockDonnes& stock, const std::vector<int8_t>* levees, int& statut,
+                     const std::vector<std::array<int8_t, 20>>* tables) {
+  return EcritFichier(
+      o, o.FichierPbn, RemplitLangue(o.LangueEtude).FichierNonEcrit,
+      [&](std::ostream& sortie) {
+        OptionsPbn pbn;
+        pbn.Declarant = o.Reglages.Declarant;
+        pbn.CouleurEtudiee = o.CouleurEtudiee;
+        pbn.LeveesDeclarant = levees;
+        pbn.Tables = tables;
+        if (o.DonneurDonne) {
+          pbn.Donneur = o.Etude.Donneur;
+          pbn.Vul = o.Etude.Vul;
+        }
+        EcritPbn(sortie, stock.Donnes, pbn);
+      },
+      statut);
 }
 
 }  // namespace tirvalde::cli

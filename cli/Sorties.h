@@ -2,8 +2,13 @@
 // whose buffer checks each write (cli/Terminal.h).
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "cli/OptionsEtude.h"
 #include "dealing/StockDonnes.h"
@@ -20,7 +25,8 @@ nlohmann::json JsonComposition(const OptionsEtude& options, const StockDonnes& s
 
 // The deal listing, line after line; stops when a write fails.  Returns the
 // number of deal lines written whole.
-int ImprimeListe(const StockDonnes& stock, Langue langue);
+// `suite`, when given, is appended to deal d's line.
+int ImprimeListe(const StockDonnes& stock, Langue langue, const std::function<std::string(int d)>& suite = {});
 
 // Checks what was written to standard output.  When a write was refused it
 // says why (status 1); when interrupted it says what was done (status 3):
@@ -31,7 +37,14 @@ bool SortieTerminee(const OptionsEtude& options, const std::string& faites, int 
 // Writes the PBN file asked for with --pbn.  When writing fails or is
 // interrupted, the unfinished file is removed, a message says so, `statut` is
 // set (1 or 3) and false returned.
+// With `tables` (a study that solved the table), each board whose table is
+// whole carries it with its par.
 bool EcritFichierPbn(const OptionsEtude& options, const StockDonnes& stock, const std::vector<int8_t>* levees,
-                     int& statut);
+                     int& statut, const std::vector<std::array<int8_t, 20>>* tables = nullptr);
+
+// Writes the file `chemin` through `ecrit` in the same way: `messageEchec`
+// ("cannot write the ... file {}") names it when it cannot be written.
+bool EcritFichier(const OptionsEtude& options, const std::string& chemin, const std::string& messageEchec,
+                  const std::function<void(std::ostream&)>& ecrit, int& statut);
 
 }  // namespace tirvalde::cli

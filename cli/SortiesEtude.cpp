@@ -3,6 +3,7 @@
 #include "cli/SortiesEtude.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <string>
 
@@ -10,11 +11,21 @@
 #include "cli/Sorties.h"
 #include "cli/Terminal.h"
 #include "model/Textes.h"
+#include "results/AnalyseDonne.h"
+#include "results/BilanEtude.h"
+#include "results/Csv.h"
 #include "results/Histogramme.h"
+#include "results/Listing.h"
+#include "results/Rapport.h"
 
 namespace tirvalde::cli {
 
 namespace {
+
+constexpr const char* NomsDenominations[6] = {"", "C", "D", "H", "S", "NT"};
+constexpr const char* Sieges[5] = {"", "S", "W", "N", "E"};
+constexpr const char* ClesPlaces[NbPlacesCarte] = {"top", "second", "fourth", "lowest", "singleton"};
+constexpr const char* ClesLongueurs[4] = {"longest", "second", "third", "shortest"};
 
 // One bar per trick count, '#' where the game makes and '-' where it fails.
 void ImprimeHistogramme(const Tea& tea, int largeur) {
@@ -24,6 +35,181 @@ void ImprimeHistogramme(const Tea& tea, int largeur) {
     const int longueur = static_cast<int>((static_cast<int64_t>(tea.Comptes[t]) * largeur + vmax - 1) / vmax);
     std::cout << (t < 10 ? " " : "") << t << " | " << std::string(longueur, JeuFait(tea, t) ? '#' : '-')
               << std::string(largeur - longueur, ' ') << " " << tea.Comptes[t] << "\n";
+  }
+}
+
+// A number with `decimales` decimals in the language's form.
+std::string Nombre(double x, int decimales, Langue langue) {
+  char tampon[64];
+  std::snprintf(tampon, sizeof tampon, "%.*f", decimales, x);
+  std::string s = tampon;
+  if (langue == Langue::Francais) std::replace(s.begin(), s.end(), '.', ',');
+  return s;
+}
+
+// Rounded for the JSON: percentages and means to 0.01, enough for a sample.
+double Arrondi(double x) { return std::nearbyint(x * 100.0) / 100.0; }
+
+// A player's name without the padding of the French names.
+std::string NomSeul(int joueur, Langue langue) {
+  std::string nom = NomJoueur(joueur, langue);
+  nom.erase(0, nom.find_first_not_of(' '));
+  nom.erase(nom.find_last_not_of(' ') + 1);
+  return nom;
+}
+
+std::string NomContrat(const TcontratEtude& c, Langue langue) {
+  return std::to_string(c.Niveau) + LettresCouleur(c.Denomination, langue) + "-" +
+         RemplitLangue(langue).LettresLignes[c.Declarant - 1];
+}
+
+// What the study adds beyond the game's histogram, computed once for the
+// text and the JSON.
+struct Figures {
+  BilanFait Fait;
+  std::optional<BilanContrats> Contrats;
+  std::optional<BilanPar> Par;
+  std::optional<BilanComparaison> Comparaison;
+  std::optional<BilanEntames> Entames;
+};
+
+Figures CalculeFigures(const OptionsEtude& o, const StockDonnes& stock, const BilanResolution& r, const Tea& tea,
+                       int nbResolues) {
+  Figures f;
+  f.Fait = CalculeBilanFait(tea.Faites, nbResolues);
+  const ReglagesEtude& e = o.Etude;
+  if (e.Table) {
+    f.Contrats = CalculeBilanContrats(r.Tables);
+    f.Par = CalculeBilanPar(r.Tables, e.Donneur, e.Vul);
+  }
+  if (e.Comparaison) f.Comparaison = CalculeComparaison(r.Tables, (*e.Comparaison)[0], (*e.Comparaison)[1], e.Vul);
+  if (e.Entames) f.Entames = CalculeBilanEntames(stock.Donnes, r.Entames, e.Contrat());
+  return f;
+}
+
+nlohmann::json JsonFigures(const OptionsEtude& o, const Figures& f) {
+  nlohmann::json j;
+  j["made"] = {{"count", f.Fait.Faites},
+               {"percent", Arrondi(f.Fait.Pourcentage)},
+               {"ci95", {Arrondi(f.Fait.Bas), Arrondi(f.Fait.Haut)}}};
+  const int d = o.Etude.Declarant;
+  if (f.Contrats) {
+    nlohmann::json contrats;
+    for (int s = 1; s <= 5; ++s)
+      for (int q : {d, Partenaire[d]}) {
+        nlohmann::json reussite = nlohmann::json::array();
+        for (int niveau = 1; niveau <= 7; ++niveau)
+          reussite.push_back(Arrondi(f.Contrats->PourcentageFait(s, q, niveau)));
+        contrats[NomsDenominations[s]][Sieges[q]] = {{"mean", Arrondi(f.Contrats->Moyenne(s, q))}, {"make", reussite}};
+      }
+    contrats["deals"] = f.Contrats->Donnes;
+    j["contracts"] = contrats;
+  }
+  if (f.Par) {
+    nlohmann::json histogramme = nlohmann::json::object();
+    for (const auto& [score, n] : f.Par->Scores) histogramme[std::to_string(score)] = n;
+    const auto part = [&](int64_t n) {
+      return Arrondi(f.Par->Donnes ? 100.0 * static_cast<double>(n) / static_cast<double>(f.Par->Donnes) : 0.0);
+    };
+    j["par"] = {{"mean", Arrondi(f.Par->Moyenne())},
+                {"histogram", histogramme},
+                {"deals", f.Par->Donnes},
+                {"dealer", Sieges[o.Etude.Donneur]},
+                {"vul", TexteVulnerabilite(o.Etude.Vul)},
+                {"owner", {{"NS", part(f.Par->CampNS)}, {"EW", part(f.Par->CampEO)}, {"none", part(f.Par->Passees)}}}};
+  }
+  if (f.Comparaison) {
+    const BilanComparaison& c = *f.Comparaison;
+    j["compare"] = {{"a", TexteContratEtude((*o.Etude.Comparaison)[0])},
+                    {"b", TexteContratEtude((*o.Etude.Comparaison)[1])},
+                    {"vul", TexteVulnerabilite(o.Etude.Vul)},
+                    {"deals", c.Donnes},
+                    {"a_better", Arrondi(100.0 * c.PartAMieux())},
+                    {"equal", Arrondi(100.0 * c.PartEgales())},
+                    {"b_better", Arrondi(100.0 * c.PartBMieux())},
+                    {"imps", Arrondi(c.ImpsMoyens())},
+                    {"matchpoints_a", Arrondi(100.0 * c.MatchPointsA())}};
+  }
+  if (f.Entames) {
+    const BilanEntames& b = *f.Entames;
+    const auto compte = [](const CompteEntame& c) -> nlohmann::json {
+      return {{"beats", Arrondi(100.0 * c.PartChutes())}, {"mean", Arrondi(c.MoyenneDefense())}, {"deals", c.Donnes}};
+    };
+    nlohmann::json parCouleur, parPlace, parLongueur;
+    for (int s = 4; s >= 1; --s) parCouleur[NomsDenominations[s]] = compte(b.ParCouleur[s]);
+    for (int k = 0; k < NbPlacesCarte; ++k) parPlace[ClesPlaces[k]] = compte(b.ParPlace[k]);
+    for (int k = 0; k < 4; ++k) parLongueur[ClesLongueurs[k]] = compte(b.ParRangLongueur[k]);
+    j["leads"] = {{"contract", TexteContratEtude(o.Etude.Contrat())},
+                  {"deals", b.Donnes},
+                  {"by_suit", parCouleur},
+                  {"by_length", parLongueur},
+                  {"by_rank_in_suit", parPlace},
+                  {"beatable",
+                   Arrondi(b.Donnes ? 100.0 * static_cast<double>(b.Battables) / static_cast<double>(b.Donnes) : 0.0)}};
+  }
+  return j;
+}
+
+void ImprimeFigures(const OptionsEtude& o, const Figures& f) {
+  const Langue langue = o.LangueEtude;
+  const TableLangue& t = RemplitLangue(langue);
+  const int d = o.Etude.Declarant;
+  if (f.Contrats) {
+    std::cout << "\n " << Remplit(t.TitreContrats, {std::to_string(f.Contrats->Donnes)}) << "\n";
+    std::cout << "          " << std::string(5, ' ');
+    for (int niveau = 1; niveau <= 7; ++niveau) std::cout << Aligne(niveau, 7);
+    std::cout << "\n";
+    for (int s = 5; s >= 1; --s)
+      for (int q : {d, Partenaire[d]}) {
+        std::cout << "   " << Cadre(LettresCouleur(s, langue), 3) << t.LettresLignes[q - 1] << "   "
+                  << Nombre(f.Contrats->Moyenne(s, q), 2, langue);
+        for (int niveau = 1; niveau <= 7; ++niveau) {
+          const std::string p = Nombre(f.Contrats->PourcentageFait(s, q, niveau), 1, langue);
+          std::cout << std::string(p.size() < 7 ? 7 - p.size() : 1, ' ') << p;
+        }
+        std::cout << "\n";
+      }
+  }
+  if (f.Par) {
+    const BilanPar& p = *f.Par;
+    const auto part = [&](int64_t n) {
+      return Nombre(p.Donnes ? 100.0 * static_cast<double>(n) / static_cast<double>(p.Donnes) : 0.0, 1, langue);
+    };
+    std::cout << "\n "
+              << Remplit(t.LignePar, {NomSeul(o.Etude.Donneur, langue), t.NomsVul[static_cast<int>(o.Etude.Vul)],
+                                      std::to_string(p.Donnes), Nombre(p.Moyenne(), 1, langue)})
+              << "\n   " << Remplit(t.CampsPar, {part(p.CampNS), part(p.CampEO), part(p.Passees)}) << "\n";
+    for (const auto& [score, n] : p.Scores) std::cout << "   " << Aligne(score, 6) << " " << Aligne(n, 8) << "\n";
+  }
+  if (f.Comparaison) {
+    const BilanComparaison& c = *f.Comparaison;
+    std::cout << "\n "
+              << Remplit(t.LigneComparaison,
+                         {NomContrat((*o.Etude.Comparaison)[0], langue), NomContrat((*o.Etude.Comparaison)[1], langue),
+                          t.NomsVul[static_cast<int>(o.Etude.Vul)], std::to_string(c.Donnes),
+                          Nombre(100.0 * c.PartAMieux(), 1, langue), Nombre(100.0 * c.PartEgales(), 1, langue),
+                          Nombre(100.0 * c.PartBMieux(), 1, langue)})
+              << "\n   "
+              << Remplit(t.ImpsMatchPoints,
+                         {Nombre(c.ImpsMoyens(), 2, langue), Nombre(100.0 * c.MatchPointsA(), 1, langue)})
+              << "\n";
+  }
+  if (f.Entames) {
+    const BilanEntames& b = *f.Entames;
+    const double battables = b.Donnes ? 100.0 * static_cast<double>(b.Battables) / static_cast<double>(b.Donnes) : 0.0;
+    std::cout << "\n "
+              << Remplit(t.TitreEntames, {NomContrat(o.Etude.Contrat(), langue), std::to_string(b.Donnes),
+                                          Nombre(battables, 1, langue)})
+              << "\n";
+    const auto ligne = [&](const std::string& nom, const CompteEntame& c) {
+      std::cout << "   "
+                << Remplit(t.LigneEntame, {Cadre(nom, 22), Nombre(100.0 * c.PartChutes(), 1, langue),
+                                           Nombre(c.MoyenneDefense(), 2, langue)})
+                << "\n";
+    };
+    for (int s = 4; s >= 1; --s) ligne(t.NomsCouleurs[s - 1], b.ParCouleur[s]);
+    for (int k = 0; k < 4; ++k) ligne(t.RangsLongueur[k], b.ParRangLongueur[k]);
+    for (int k = 0; k < NbPlacesCarte; ++k) ligne(t.PlacesCarte[k], b.ParPlace[k]);
   }
 }
 
@@ -41,6 +227,8 @@ void ImprimeEtude(const OptionsEtude& o, const StockDonnes& stock, const BilanCo
   const bool liste = o.Liste && !partiel;
   const Tea tea = PrepareHistogramme(resolution.CompteLevees, o.CouleurEtudiee, o.Reglages.Declarant, o.LangueEtude);
   const std::string titre = TitreHistogramme(tea, nbResolues, FormateDuree(resolution.Secondes), o.LangueEtude);
+  const Figures figures = CalculeFigures(o, stock, resolution, tea, nbResolues);
+  const ReglagesEtude& etude = o.Etude;
   int listees = -1;
   if (o.Json) {
     nlohmann::json j = JsonComposition(o, stock, composition);
@@ -57,20 +245,47 @@ void ImprimeEtude(const OptionsEtude& o, const StockDonnes& stock, const BilanCo
     if (partiel) j["deals_solved"] = resolution.DonnesFaites;
     if (liste)
       j["declarer_tricks"] = std::vector<int>(resolution.LeveesDeclarant.begin() + 1, resolution.LeveesDeclarant.end());
+    const int d = o.Reglages.Declarant;
+    const ErreursRapport erreurs =
+        CalculeErreursRapport(stock.NbEssais, stock.NbPassages[d], stock.NbPassages[Partenaire[d]],
+                              o.Modele.JoueurContraint[Suivant[d]], o.Modele.JoueurContraint[Precedent[d]]);
+    const auto valeur = [](const std::optional<double>& x) { return x ? nlohmann::json(*x) : nlohmann::json(nullptr); };
+    j["standard_errors"] = {{"declarer", valeur(erreurs.Declarant)},
+                            {"dummy_given_declarer", valeur(erreurs.MortSachantDeclarant)},
+                            {"declarer_and_dummy", valeur(erreurs.Conjointe)}};
+    j.update(JsonFigures(o, figures));
+    if (liste) {
+      nlohmann::json resultats = nlohmann::json::array();
+      for (int n = 1; n <= stock.NbDonnes(); ++n) {
+        DemandeAnalyse demande;
+        const TanalyseDonne analyse = AnalyseDeLEtude(stock.Donnes, resolution, n, etude, demande);
+        resultats.push_back(nlohmann::json::parse(LigneJson(stock.Donnes[n], demande, analyse)));
+      }
+      j["deal_results"] = resultats;
+    }
     std::cout << j.dump(2) << "\n";
   } else {
     ImprimeRapport(o, stock, composition);
+    for (const auto& ligne : LignesErreurs(stock, o.Reglages.Declarant, o.Modele.JoueurContraint, o.LangueEtude))
+      std::cout << ligne << "\n";
     std::cout << "\n";
     ImprimeHistogramme(tea, 50);
     std::cout << "    " << Remplit(textes.LegendeHistogramme, {tea.Contrat}) << "\n\n " << titre << "\n";
+    std::cout << " " << LigneIntervalle(tea, nbResolues, o.LangueEtude) << "\n";
     if (resolution.NbRejetees > 0)
       std::cout << " " << textes.DonnesRejetees << " = " << resolution.NbRejetees << " "
                 << Remplit(textes.CausesRejet,
                            {std::to_string(resolution.NbHorsMemoire), std::to_string(resolution.NbInvalides)})
                 << "\n";
+    ImprimeFigures(o, figures);
     if (liste) {
       std::cout << "\n";
-      listees = ImprimeListe(stock, o.LangueEtude);
+      listees = ImprimeListe(stock, o.LangueEtude, [&](int d) {
+        std::optional<TparDM> par;
+        if (etude.Table && static_cast<size_t>(d) < resolution.Tables.size())
+          par = ParDeLaDonne(resolution.Tables[d], etude.Donneur, etude.Vul);
+        return SuiteLigneDonne(resolution.LeveesDeclarant[d], par, o.LangueEtude);
+      });
     }
   }
   const std::string n = std::to_string(o.NbDonnes);
@@ -82,7 +297,12 @@ void ImprimeEtude(const OptionsEtude& o, const StockDonnes& stock, const BilanCo
     return;
   }
   if (!SortieTerminee(o, Remplit(textes.DonnesResolues, {n, n}), listees, statut)) return;
-  EcritFichierPbn(o, stock, &resolution.LeveesDeclarant, statut);
+  if (!EcritFichierPbn(o, stock, &resolution.LeveesDeclarant, statut,
+                       resolution.Tables.empty() ? nullptr : &resolution.Tables))
+    return;
+  EcritFichier(
+      o, o.FichierCsv, textes.CsvNonEcrit, [&](std::ostream& sortie) { EcritCsv(sortie, stock, resolution, etude); },
+      statut);
 }
 
 }  // namespace tirvalde::cli

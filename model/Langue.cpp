@@ -108,6 +108,12 @@ TableLangue Anglaise() {
   t.RangsLongueur = {"longest suit", "second suit", "third suit", "shortest suit"};
   t.PlacesCarte = {"top card", "second highest", "fourth highest", "lowest card", "singleton"};
   t.NomsVul = {"None", "NS", "EW", "All"};
+  t.ContratInconnu = "bad contract {} (a level 1 to 7 and a strain, e.g. 4H)";
+  t.ContratCouleur = "the contract {} is not in the strain {}";
+  t.DonneurInconnu = "bad dealer {} (N, E, S or W)";
+  t.VulInconnue = "bad vulnerability {} (None, NS, EW or All)";
+  t.ComparaisonInconnue = "bad comparison {} (two contracts, e.g. 3NT-S,4H-N)";
+  t.CsvNonEcrit = "cannot write the CSV file {}";
   return t;
 }
 
@@ -213,6 +219,12 @@ TableLangue Francaise() {
   t.RangsLongueur = {"couleur la plus longue", "deuxième couleur", "troisième couleur", "couleur la plus courte"};
   t.PlacesCarte = {"carte de tête", "deuxième carte", "quatrième carte", "plus petite carte", "singleton"};
   t.NomsVul = {"Personne", "NS", "EO", "Tous"};
+  t.ContratInconnu = "contrat inconnu {} (un palier de 1 à 7 et une couleur, par exemple 4P)";
+  t.ContratCouleur = "le contrat {} n'est pas dans la couleur {}";
+  t.DonneurInconnu = "donneur {} incorrect (N, E, S ou O)";
+  t.VulInconnue = "vulnérabilité {} incorrecte (None, NS, EW ou All)";
+  t.ComparaisonInconnue = "comparaison {} incorrecte (deux contrats, par exemple 3NT-S,4H-N)";
+  t.CsvNonEcrit = "impossible d'écrire le fichier CSV {}";
   return t;
 }
 
