@@ -240,6 +240,9 @@ void TForm2::RenseigneMemo(const StockDonnes& stock) {
   for (const std::string& ligne : lignes) texte << Q(ligne);
   if (Etat.NbRejetees > 0)
     texte << QStringLiteral(" %1 = %2").arg(Q(RemplitLangue(Etat.Langue).DonnesRejetees)).arg(Etat.NbRejetees);
+  // Then how far each probability can be trusted.
+  for (const std::string& ligne : LignesErreurs(stock, Etat.Declarant, Etat.Modele.JoueurContraint, Etat.Langue))
+    texte << Q(ligne);
   Memo1->setPlainText(texte.join(QLatin1Char('\n')));
   AjusteMemo();
 }
