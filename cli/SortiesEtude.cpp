@@ -10,6 +10,7 @@
 #include "cli/Commandes.h"
 #include "cli/Sorties.h"
 #include "cli/Terminal.h"
+#include "model/NotationPbn.h"
 #include "model/Textes.h"
 #include "results/AnalyseDonne.h"
 #include "results/BilanEtude.h"
@@ -49,6 +50,14 @@ std::string Nombre(double x, int decimales, Langue langue) {
 
 // Rounded for the JSON: percentages and means to 0.01, enough for a sample.
 double Arrondi(double x) { return std::nearbyint(x * 100.0) / 100.0; }
+
+// The text padded with spaces to `largeur` characters (UTF-8: a character
+// is a byte that does not continue another).
+std::string Colonne(const std::string& texte, int largeur) {
+  int caracteres = 0;
+  for (unsigned char c : texte) caracteres += (c & 0xC0) != 0x80;
+  return texte + std::string(caracteres < largeur ? largeur - caracteres : 1, ' ');
+}
 
 // A player's name without the padding of the French names.
 std::string NomSeul(int joueur, Langue langue) {
@@ -102,8 +111,8 @@ nlohmann::json JsonFigures(const OptionsEtude& o, const Figures& f) {
           reussite.push_back(Arrondi(f.Contrats->PourcentageFait(s, q, niveau)));
         contrats[NomsDenominations[s]][Sieges[q]] = {{"mean", Arrondi(f.Contrats->Moyenne(s, q))}, {"make", reussite}};
       }
-    contrats["deals"] = f.Contrats->Donnes;
     j["contracts"] = contrats;
+    j["contracts_deals"] = f.Contrats->Donnes;
   }
   if (f.Par) {
     nlohmann::json histogramme = nlohmann::json::object();
@@ -203,7 +212,7 @@ void ImprimeFigures(const OptionsEtude& o, const Figures& f) {
               << "\n";
     const auto ligne = [&](const std::string& nom, const CompteEntame& c) {
       std::cout << "   "
-                << Remplit(t.LigneEntame, {Cadre(nom, 22), Nombre(100.0 * c.PartChutes(), 1, langue),
+                << Remplit(t.LigneEntame, {Colonne(nom, 24), Nombre(100.0 * c.PartChutes(), 1, langue),
                                            Nombre(c.MoyenneDefense(), 2, langue)})
                 << "\n";
     };
@@ -259,7 +268,10 @@ void ImprimeEtude(const OptionsEtude& o, const StockDonnes& stock, const BilanCo
       for (int n = 1; n <= stock.NbDonnes(); ++n) {
         DemandeAnalyse demande;
         const TanalyseDonne analyse = AnalyseDeLEtude(stock.Donnes, resolution, n, etude, demande);
-        resultats.push_back(nlohmann::json::parse(LigneJson(stock.Donnes[n], demande, analyse)));
+        nlohmann::json resultat = nlohmann::json::parse(LigneJson(stock.Donnes[n], demande, analyse));
+        // From North's seat, as "deals_pbn" gives it.
+        resultat["deal"] = DonneEnPbn(stock.Donnes[n], Nord);
+        resultats.push_back(std::move(resultat));
       }
       j["deal_results"] = resultats;
     }
