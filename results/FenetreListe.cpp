@@ -313,6 +313,7 @@ void TForm3::Button2Click() {
   OptionsPbn options;
   options.Declarant = Etat.Declarant;
   options.CouleurEtudiee = Etat.CouleurEtudiee;
+  options.Niveau = Etat.Etude.Niveau;
   if (Etat.LeveesDeclarant.size() == Etat.Stock.Donnes.size()) options.LeveesDeclarant = &Etat.LeveesDeclarant;
   // With every contract solved, each board carries its table and its par
   // for the dealer and vulnerability of the par view.

@@ -505,6 +505,15 @@ class TestVuesEtude : public QObject {
     TFenetreDonne* fenetre = b.OuvreDonne(1);
     QVERIFY(fenetre != nullptr);
     QVERIFY(!Controle<QLabel>(fenetre, "LignePar")->isVisible());
+    // The PBN file names that contract, and no table or par.
+    QTemporaryDir dossier;
+    b.Dialogues.Fichier = dossier.filePath(QStringLiteral("entames.pbn"));
+    Controle<QPushButton>(b.F.Form3.get(), "Button2")->click();
+    QFile pbn(b.Dialogues.Fichier);
+    QVERIFY(pbn.open(QIODevice::ReadOnly));
+    const QString contenu = QString::fromUtf8(pbn.readAll());
+    QCOMPARE(contenu.count(QStringLiteral("[Contract \"2NT\"]")), b.N());
+    QCOMPARE(contenu.count(QStringLiteral("[OptimumScore")), 0);
     QVERIFY(Controle<QLabel>(fenetre, "Entames")->isVisible());
     auto* table = Controle<QTableWidget>(fenetre, "TableDM");
     QCOMPARE(table->item(0, 4)->text(), QString::number(b.F.Etat.LeveesDeclarant[1]));  // NT by North
