@@ -186,6 +186,7 @@ bool EcritFichierPbn(const OptionsEtude& o, const StockDonnes& stock, const std:
         OptionsPbn pbn;
         pbn.Declarant = o.Reglages.Declarant;
         pbn.CouleurEtudiee = o.CouleurEtudiee;
+        pbn.Niveau = o.Etude.Niveau;
         pbn.LeveesDeclarant = levees;
         pbn.Tables = tables;
         if (o.DonneurDonne) {

@@ -1,10 +1,12 @@
 #include "constraints/FenetreContraintes.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QToolButton>
+#include <algorithm>
 
 #include "fenetres/Controles.h"
 #include "fenetres/Dialogues.h"
@@ -246,6 +248,31 @@ void TForm1::FormCreate() {
   connect(Boutons_[5], &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
   connect(Boutons_[6], &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
 
+  // The study's options; placed beside the compute button once the buttons
+  // and the title line are in place (PlaceOptions).
+  CaseTable = new QCheckBox(this);
+  CaseTable->setObjectName(QStringLiteral("CaseTable"));
+  CaseEntames = new QCheckBox(this);
+  CaseEntames->setObjectName(QStringLiteral("CaseEntames"));
+  LabelNiveau = Etiquette(this, QStringLiteral("LabelNiveau"), QRect(0, 0, 60, HauteurListe), QColor(0, 0, 128));
+  ListeNiveau = new QComboBox(this);
+  ListeNiveau->setObjectName(QStringLiteral("ListeNiveau"));
+  ListeNiveau->setFont(CreePolice(QStringLiteral("MS Sans Serif"), HauteurPolice));
+  ListeNiveau->addItem(QString());  // the game, named by FaitLangue
+  for (int niveau = 1; niveau <= 7; ++niveau) ListeNiveau->addItem(QString::number(niveau));
+  for (QCheckBox* c : {CaseTable, CaseEntames}) {
+    c->setFont(CreePolice(QStringLiteral("MS Sans Serif"), HauteurPolice));
+    QPalette p = c->palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    c->setPalette(p);
+    connect(c, &QCheckBox::toggled, this, &TForm1::LitOptions);
+  }
+  connect(ListeNiveau, &QComboBox::currentIndexChanged, this, &TForm1::LitOptions);
+  CaseTable->setChecked(Etat.EtudeTable);
+  CaseEntames->setChecked(Etat.EtudeEntames);
+  ListeNiveau->setCurrentIndex(std::clamp(Etat.NiveauEntames, 0, 7));
+  LitOptions();
+
   Initialise();
   EchelleControles(this, GenreFenetre::Contraintes, Etat.Ecran);
   resize(Echelle(LargeurReference, Etat.Ecran.EchelleX), Echelle(HauteurReference, Etat.Ecran.EchelleY));
@@ -379,6 +406,38 @@ void TForm1::FaitLangue() {
   const QRect titre = Label4->geometry();
   const int hauteurTitre = Label4->heightForWidth(titre.width());
   if (hauteurTitre > titre.height()) Label4->setGeometry(titre.x(), titre.y(), titre.width(), hauteurTitre);
+
+  CaseTable->setText(tf.OptionTable);
+  CaseEntames->setText(tf.OptionEntames);
+  LabelNiveau->setText(tf.NiveauEntames);
+  ListeNiveau->setItemText(0, tf.Manche);
+  PlaceOptions();
+}
+
+void TForm1::PlaceOptions() {
+  // One line from the compute button's left edge, under the buttons and,
+  // on small screens, under the title line that stands below them.
+  const QRect calcul = Boutons_[5]->geometry();
+  int y = calcul.y() + calcul.height();
+  if (!Etat.Ecran.Grand()) y = std::max(y, Label4->y() + Label4->height());
+  y += Echelle(6, Etat.Ecran.EchelleY);
+  const int hauteur = Echelle(HauteurListe, Etat.Ecran.EchelleY);
+  const int ecart = Echelle(16, Etat.Ecran.EchelleX);
+  int x = calcul.x();
+  for (QWidget* w : std::initializer_list<QWidget*>{CaseTable, CaseEntames, LabelNiveau, ListeNiveau}) {
+    const int largeur =
+        w == LabelNiveau ? QFontMetrics(w->font()).horizontalAdvance(LabelNiveau->text()) + 6 : w->sizeHint().width();
+    w->setGeometry(x, y, largeur, hauteur);
+    x += largeur + (w == LabelNiveau ? 2 : ecart);
+  }
+}
+
+void TForm1::LitOptions() {
+  Etat.EtudeTable = CaseTable->isChecked();
+  Etat.EtudeEntames = CaseEntames->isChecked();
+  Etat.NiveauEntames = ListeNiveau->currentIndex();
+  LabelNiveau->setEnabled(Etat.EtudeEntames);
+  ListeNiveau->setEnabled(Etat.EtudeEntames);
 }
 
 void TForm1::Initialise() {
@@ -484,6 +543,7 @@ void TForm1::Valide() {
       Question(t.TitreEchantillon, t.QuestionEchantillon, QStringLiteral("200"), 1, MaxDonnes);
   if (!nombre) return;
   Etat.NbDonnes = *nombre;
+  LitOptions();
 
   emit etudeDemandee();
 }

@@ -12,6 +12,7 @@
 #include "fenetres/Affichage.h"
 #include "model/Langue.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -59,6 +60,8 @@ class TForm1 : public QWidget {
   void FormCreate();
   void NewCheck(QListWidgetItem* entree);
   void PlaceImagesEtBoutons();
+  void PlaceOptions();
+  void LitOptions();
   void ChargeImages();
   QComboBox* Liste(int numero) const { return Listes_[numero]; }
   std::optional<int> Question(const std::string& titre, const std::string& question, const QString& defaut, int minimum,
@@ -80,6 +83,12 @@ class TForm1 : public QWidget {
   QLabel* Label43 = nullptr;  // band under the shape list
   TImage* Image5 = nullptr;
   std::array<QToolButton*, 7> Boutons_{};  // SpeedButton1..SpeedButton6 at their numbers
+  // Options of the study beside the compute button: every contract, every
+  // opening lead and the level of the contract the leads are against.
+  QCheckBox* CaseTable = nullptr;
+  QCheckBox* CaseEntames = nullptr;
+  QLabel* LabelNiveau = nullptr;
+  QComboBox* ListeNiveau = nullptr;
   bool ChangeCoches_ = false;
 };
 

@@ -20,12 +20,16 @@
 #include "fenetres/EtatProgramme.h"
 #include "fenetres/Ressources.h"
 #include "fenetres/TextesFenetres.h"
+#include "results/BilanEtude.h"
+#include "results/Csv.h"
+#include "results/FenetreDonne.h"
 #include "results/Listing.h"
 #include "results/Pbn.h"
 
 namespace tirvalde {
 
-ModeleListing::ModeleListing(const StockDonnes& stock, QObject* parent) : QAbstractListModel(parent), Stock_(stock) {}
+ModeleListing::ModeleListing(const EtatProgramme& etat, QObject* parent)
+    : QAbstractListModel(parent), Etat_(etat), Stock_(etat.Stock) {}
 
 int ModeleListing::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : NbLignes_; }
 
@@ -44,6 +48,10 @@ void ModeleListing::Recharge(Langue langue) {
 void ModeleListing::ChangeLangue(Langue langue) {
   if (langue == Langue_) return;
   Langue_ = langue;
+  Rafraichit();
+}
+
+void ModeleListing::Rafraichit() {
   if (NbLignes_ > 0) emit dataChanged(index(0), index(NbLignes_ - 1), {Qt::DisplayRole});
 }
 
@@ -58,7 +66,14 @@ QString ModeleListing::Ligne(int r) const {
     // window reloads before it is shown again; until then a line beyond the
     // new sample is left blank rather than read past its end.
     if (d > Stock_.NbDonnes()) return {};
-    return QString::fromStdString(LigneDonne(Stock_, d, Langue_));
+    std::string ligne = LigneDonne(Stock_, d, Langue_);
+    if (static_cast<int>(Etat_.LeveesDeclarant.size()) > d) {
+      std::optional<TparDM> par;
+      if (Etat_.Etude.Table && static_cast<int>(Etat_.Resolution.Tables.size()) > d)
+        par = ParDeLaDonne(Etat_.Resolution.Tables[d], Etat_.Etude.Donneur, Etat_.Etude.Vul);
+      ligne += SuiteLigneDonne(Etat_.LeveesDeclarant[d], par, Langue_);
+    }
+    return QString::fromStdString(ligne);
   }
   return QStringLiteral("   ");
 }
@@ -66,7 +81,17 @@ QString ModeleListing::Ligne(int r) const {
 QString ModeleListing::LigneLaPlusLarge() const {
   if (NbLignes_ == 0) return {};
   const QString entete = Ligne(0);
-  const QString derniere = Ligne(NbLignes_ - 3);
+  QString derniere = Ligne(NbLignes_ - 3);
+  // Par makes lines of different lengths: room is kept for the longest a
+  // par can write (ten sacrifices of the highest score).
+  if (Etat_.Etude.Table && !Etat_.Resolution.Tables.empty()) {
+    TparDM par;
+    par.Score = -7600;
+    for (int s = Trefle; s <= SansAtout; ++s)
+      for (int j : {Ouest, Est}) par.Contrats.push_back({7, static_cast<int8_t>(s), static_cast<int8_t>(j), true});
+    derniere =
+        QString::fromStdString(LigneDonne(Stock_, Stock_.NbDonnes(), Langue_) + SuiteLigneDonne(13, par, Langue_));
+  }
   return derniere.size() > entete.size() ? derniere : entete;
 }
 
@@ -134,6 +159,9 @@ VueListing::VueListing(ModeleListing* modele, QWidget* parent) : QListView(paren
   setViewportMargins(0, MargeTexte, 0, 0);
   setBackgroundRole(QPalette::Base);
   setAutoFillBackground(true);
+  connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (index.isValid()) emit ligneOuverte(index.row());
+  });
 }
 
 QString VueListing::TexteChoisi() const {
@@ -162,6 +190,8 @@ QString VueListing::TexteChoisi() const {
   return texte;
 }
 
+void VueListing::LaissePlaceEnHaut(int pixels) { setViewportMargins(0, MargeTexte + pixels, 0, 0); }
+
 void VueListing::Copie() const {
   if (!selectionModel()->hasSelection()) return;
   // Copying every line of a large sample takes seconds: over a hundred
@@ -178,6 +208,11 @@ void VueListing::keyPressEvent(QKeyEvent* evenement) {
     evenement->accept();
     return;
   }
+  if ((evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter) && currentIndex().isValid()) {
+    emit ligneOuverte(currentIndex().row());
+    evenement->accept();
+    return;
+  }
   QListView::keyPressEvent(evenement);
 }
 
@@ -191,7 +226,7 @@ void TForm3::FormCreate() {
   setWindowTitle(QStringLiteral("Tirvalde"));
   resize(LargeurReference, HauteurReference);
 
-  Modele_ = new ModeleListing(Etat.Stock, this);
+  Modele_ = new ModeleListing(Etat, this);
   Memo1 = new VueListing(Modele_, this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setGeometry(0, 0, 1024, 760);
@@ -215,14 +250,30 @@ void TForm3::FormCreate() {
   Button2->setFont(CreePolice(QStringLiteral("Times New Roman"), 14, true));
   connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
 
+  Button3 = new QPushButton(this);
+  Button3->setObjectName(QStringLiteral("Button3"));
+  Button3->setGeometry(530, 10, 180, 30);
+  Button3->setFont(CreePolice(QStringLiteral("Times New Roman"), 14, true));
+  connect(Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
+
+  // Lines 2..N+1 are the deals.
+  connect(Memo1, &VueListing::ligneOuverte, this, [this](int r) {
+    if (Modele_->rowCount() > 0 && r >= 2 && r <= Etat.Stock.NbDonnes() + 1) OuvreDonne(r - 1);
+  });
+
   FaitLangue();
   EchelleControles(this, GenreFenetre::Liste, Etat.Ecran);
   resize(Echelle(LargeurReference, Etat.Ecran.EchelleX), Echelle(HauteurReference, Etat.Ecran.EchelleY));
+  // A line ends with the study's tricks and par: the buttons would hide the
+  // end of the first lines, so the lines start below them.
+  Memo1->LaissePlaceEnHaut(Button1->y() + Button1->height());
 }
 
 void TForm3::FaitLangue() {
   Button1->setText(QString::fromStdString(RemplitLangue(Etat.Langue).BoutonRetour));
   Button2->setText(TextesDe(Etat.Langue).EnregistrerPbn);
+  Button3->setText(TextesDe(Etat.Langue).EnregistrerCsv);
+  if (FenetreDonne_) FenetreDonne_->FaitLangue(Etat.Langue);
   // Lines of a sample since replaced are left alone: the window reloads
   // before it is shown.
   if (ModeleValide_ && EtudeAffichee_ == Etat.NumeroEtude) Modele_->ChangeLangue(Etat.Langue);
@@ -230,8 +281,13 @@ void TForm3::FaitLangue() {
 
 void TForm3::AfficheMains() {
   Button2->setEnabled(Etat.Stock.NbDonnes() > 0);
+  Button3->setEnabled(Etat.Stock.NbDonnes() > 0);
+  // A deal of a sample since replaced is not left open.
+  if (FenetreDonne_ && EtudeAffichee_ != Etat.NumeroEtude) FenetreDonne_->close();
   if (ModeleValide_ && EtudeAffichee_ == Etat.NumeroEtude) {
+    // Par's dealer or vulnerability may have changed since.
     Modele_->ChangeLangue(Etat.Langue);
+    Modele_->Rafraichit();
     return;
   }
   Modele_->Recharge(Etat.Langue);
@@ -242,7 +298,11 @@ void TForm3::AfficheMains() {
   EtudeAffichee_ = Etat.NumeroEtude;
 }
 
-void TForm3::Button1Click() { emit retourDemande(); }
+void TForm3::Button1Click() {
+  // The deal window belongs to the listing: it goes with it.
+  if (FenetreDonne_) FenetreDonne_->close();
+  emit retourDemande();
+}
 
 void TForm3::Button2Click() {
   if (Etat.Stock.NbDonnes() == 0) return;
@@ -253,7 +313,15 @@ void TForm3::Button2Click() {
   OptionsPbn options;
   options.Declarant = Etat.Declarant;
   options.CouleurEtudiee = Etat.CouleurEtudiee;
+  options.Niveau = Etat.Etude.Niveau;
   if (Etat.LeveesDeclarant.size() == Etat.Stock.Donnes.size()) options.LeveesDeclarant = &Etat.LeveesDeclarant;
+  // With every contract solved, each board carries its table and its par
+  // for the dealer and vulnerability of the par view.
+  if (Etat.Etude.Table && Etat.Resolution.Tables.size() == Etat.Stock.Donnes.size()) {
+    options.Tables = &Etat.Resolution.Tables;
+    options.Donneur = Etat.Etude.Donneur;
+    options.Vul = Etat.Etude.Vul;
+  }
   bool ecrit = false;
   {
     std::ofstream sortie(QFile::encodeName(chemin).toStdString(), std::ios::binary | std::ios::trunc);
@@ -268,6 +336,59 @@ void TForm3::Button2Click() {
     return;
   }
   Dialogues_.Informe(this, tf.FichierEcrit.arg(chemin).arg(Etat.Stock.NbDonnes()));
+}
+
+void TForm3::Button3Click() {
+  if (Etat.Stock.NbDonnes() == 0) return;
+  const TextesFenetres& tf = TextesDe(Etat.Langue);
+  const QString chemin = Dialogues_.FichierAEcrire(this, tf.TitreCsv, QStringLiteral("tirvalde.csv"), tf.FiltreCsv);
+  if (chemin.isEmpty()) return;
+  bool ecrit = false;
+  {
+    std::ofstream sortie(QFile::encodeName(chemin).toStdString(), std::ios::binary | std::ios::trunc);
+    if (sortie) {
+      EcritCsv(sortie, Etat.Stock, Etat.Resolution, Etat.Etude);
+      sortie.close();
+      ecrit = !sortie.fail();
+    }
+  }
+  if (!ecrit) {
+    Dialogues_.Informe(this, tf.EcritureImpossible.arg(chemin));
+    return;
+  }
+  Dialogues_.Informe(this, tf.FichierEcrit.arg(chemin).arg(Etat.Stock.NbDonnes()));
+}
+
+TFenetreDonne* TForm3::FenetreDonne() const { return FenetreDonne_.data(); }
+
+void TForm3::OuvreDonne(int d) {
+  if (d < 1 || d > Etat.Stock.NbDonnes()) return;
+  DonneDetaillee donne;
+  donne.Numero = d;
+  donne.Jeu = Etat.Stock.Donnes[d];
+  for (int p = 1; p <= 4; ++p) {
+    donne.PointsH[p] = Etat.Stock.PointsH[d][p];
+    donne.PointsHL[p] = Etat.Stock.PointsHL[d][p];
+  }
+  donne.Denomination = Etat.CouleurEtudiee;
+  donne.Declarant = Etat.Declarant;
+  donne.Donneur = Etat.Etude.Donneur;
+  donne.Vul = Etat.Etude.Vul;
+  const BilanResolution& resultats = Etat.Resolution;
+  if (static_cast<int>(resultats.Tables.size()) > d) {
+    donne.Table = TableDeLaDonne(resultats.Tables[d]);
+    if (Etat.Etude.Table) donne.Par = ParDeLaDonne(resultats.Tables[d], donne.Donneur, donne.Vul);
+  }
+  if (static_cast<int>(Etat.LeveesDeclarant.size()) > d)
+    donne.Table.Levees[Etat.CouleurEtudiee][Etat.Declarant] = Etat.LeveesDeclarant[d];
+  if (Etat.Etude.Entames && static_cast<int>(resultats.Entames.size()) > d && resultats.Entames[d][0] >= 0) {
+    donne.Entames = ValeursDeLaDonne(donne.Jeu, Etat.Declarant, resultats.Entames[d]);
+    donne.NiveauEntames = Etat.Etude.NiveauContrat();
+  }
+
+  if (FenetreDonne_) FenetreDonne_->close();
+  FenetreDonne_ = new TFenetreDonne(donne, Etat.Langue, this);
+  FenetreDonne_->show();
 }
 
 void TForm3::closeEvent(QCloseEvent* evenement) {

@@ -1,7 +1,8 @@
 // The deal listing window: every deal of the last study on one line, with
-// the points of each hand; a return button, and a button that saves the
-// sample as a PBN file.  The return button says the user wants to go back;
-// the program takes them there.
+// the points of each hand; a return button, and buttons that save the
+// sample as a PBN or a CSV file.  A double-click or Enter on a deal's line
+// opens that deal in a window of its own.  The return button says the user
+// wants to go back; the program takes them there.
 //
 // The lines are never gathered into one text: a sample may hold ten million
 // deals (over a gigabyte of text).  A list model formats a line when the view
@@ -11,6 +12,7 @@
 
 #include <QAbstractListModel>
 #include <QListView>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 
@@ -23,14 +25,17 @@ namespace tirvalde {
 struct EtatProgramme;
 struct StockDonnes;
 class Dialogues;
+class TFenetreDonne;
 
 // The lines of the listing: the heading, an empty line, one line per deal,
-// two closing lines of three spaces; no line before any study.
+// two closing lines of three spaces; no line before any study.  A deal's
+// line ends with the declaring side's tricks once the study solved it, and
+// with par when it solved every contract.
 class ModeleListing : public QAbstractListModel {
   Q_OBJECT
 
  public:
-  explicit ModeleListing(const StockDonnes& stock, QObject* parent = nullptr);
+  explicit ModeleListing(const EtatProgramme& etat, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -39,6 +44,8 @@ class ModeleListing : public QAbstractListModel {
   void Recharge(Langue langue);
   // Writes the same lines in `langue` (a change of every line).
   void ChangeLangue(Langue langue);
+  // Writes every line again (par's dealer or vulnerability changed).
+  void Rafraichit();
 
   // The text of line r (0..rowCount-1), without its end.
   QString Ligne(int r) const;
@@ -47,13 +54,15 @@ class ModeleListing : public QAbstractListModel {
   QString LigneLaPlusLarge() const;
 
  private:
+  const EtatProgramme& Etat_;
   const StockDonnes& Stock_;
   int NbLignes_ = 0;
   Langue Langue_ = Langue::Francais;
 };
 
 // The view of the listing: a read-only text area made of whole lines; the
-// selected lines are copied with the usual copy keys.
+// selected lines are copied with the usual copy keys.  A double-click or
+// Enter on a line says so.
 class VueListing : public QListView {
   Q_OBJECT
 
@@ -63,6 +72,12 @@ class VueListing : public QListView {
   // The selected lines in order, joined by line ends.
   QString TexteChoisi() const;
   void Copie() const;
+  // Keeps `pixels` free above the first line (where buttons stand).
+  void LaissePlaceEnHaut(int pixels);
+
+ signals:
+  // Line r (0..rowCount-1) was double-clicked, or Enter pressed on it.
+  void ligneOuverte(int r);
 
  protected:
   void keyPressEvent(QKeyEvent* evenement) override;
@@ -82,6 +97,12 @@ class TForm3 : public QWidget {
   void AfficheMains();
   void Button1Click();  // back to the results (also closing the window)
   void Button2Click();  // save as PBN
+  void Button3Click();  // save as CSV
+  // Opens deal d (1..N) of the last study in the deal window (one at a
+  // time: a new one replaces it).
+  void OuvreDonne(int d);
+  // The deal window open, or null.
+  TFenetreDonne* FenetreDonne() const;
 
  signals:
   // Return to the results window asked.
@@ -99,11 +120,13 @@ class TForm3 : public QWidget {
   VueListing* Memo1 = nullptr;
   QPushButton* Button1 = nullptr;
   QPushButton* Button2 = nullptr;
+  QPushButton* Button3 = nullptr;
 
   // The study whose lines the model holds, so that opening the listing again
   // for the same sample keeps its place and selection.
   uint64_t EtudeAffichee_ = 0;
   bool ModeleValide_ = false;
+  QPointer<TFenetreDonne> FenetreDonne_;
 };
 
 }  // namespace tirvalde

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
@@ -17,8 +18,11 @@
 #include "fenetres/Dialogues.h"
 #include "fenetres/EtatProgramme.h"
 #include "fenetres/Ressources.h"
+#include "fenetres/TextesFenetres.h"
 #include "fenetres/TravailEtude.h"
 #include "model/Textes.h"
+#include "results/BilanEtude.h"
+#include "results/FenetreVuesEtude.h"
 #include "results/Rapport.h"
 
 namespace tirvalde {
@@ -83,6 +87,11 @@ void TForm2::FormCreate() {
   Label1->setFont(CreePolice(QStringLiteral("Times New Roman"), 20));
   Label1->setWordWrap(true);
 
+  LabelIntervalle = new QLabel(this);
+  LabelIntervalle->setObjectName(QStringLiteral("LabelIntervalle"));
+  LabelIntervalle->setGeometry(200, 120 + 460 + 30 + 40, 480, 24);
+  LabelIntervalle->setFont(CreePolice(QStringLiteral("Times New Roman"), 16));
+
   Button1 = new QPushButton(this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(0, 0, 1, 1);
@@ -97,6 +106,42 @@ void TForm2::FormCreate() {
   SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
   SpeedButton1->setGeometry(W - 160, H - 100, 130, 30);
   connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
+  BoutonImage = new QToolButton(this);
+  BoutonImage->setObjectName(QStringLiteral("BoutonImage"));
+  BoutonImage->setGeometry(W - 480, H - 100, 150, 30);
+  BoutonImage->hide();
+  connect(BoutonImage, &QToolButton::clicked, this, &TForm2::BoutonImageClick);
+
+  // The switch between the views, on a row under the chart's lines; shown
+  // only after a study that offers more than the histogram.
+  const std::array<QString, NbVues> nomsVues{
+      QStringLiteral("BoutonVueHistogramme"), QStringLiteral("BoutonVueContrats"), QStringLiteral("BoutonVuePar"),
+      QStringLiteral("BoutonVueComparaison"), QStringLiteral("BoutonVueEntames")};
+  for (int v = 0; v < NbVues; ++v) {
+    auto* bouton = new QToolButton(this);
+    bouton->setObjectName(nomsVues[v]);
+    bouton->setCheckable(true);
+    bouton->setGeometry(20 + v * 110, H - 48, 105, 30);
+    bouton->hide();
+    connect(bouton, &QToolButton::clicked, this, [this, v] { MontreVue(v); });
+    BoutonsVues_[v] = bouton;
+  }
+  VueContrats_ = new VueContrats(this);
+  VuePar_ = new VuePar(this);
+  VueComparaison_ = new VueComparaison(this);
+  VueEntames_ = new VueEntames(this);
+  for (QWidget* vue : std::initializer_list<QWidget*>{VueContrats_, VuePar_, VueComparaison_, VueEntames_}) {
+    const QFont police = CreePolice(QStringLiteral("MS Sans Serif"), Echelle(13, Etat.Ecran.EchelleY));
+    vue->setFont(police);
+    // The style gives table headings a font of their own.
+    for (QHeaderView* tete : vue->findChildren<QHeaderView*>()) tete->setFont(police);
+    vue->hide();
+  }
+  connect(VuePar_, &VuePar::parChoisi, this, [this](int donneur, Vulnerabilite vul) {
+    Etat.Etude.Donneur = donneur;
+    Etat.Etude.Vul = vul;
+    emit parChoisi();
+  });
 
   StringGrid1 = new QTableWidget(13, 5, this);
   StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
@@ -151,6 +196,24 @@ void TForm2::FaitLangue() {
   const TableLangue& t = RemplitLangue(Etat.Langue);
   SpeedButton1->setText(Q(t.BoutonRetour));
   SpeedButton2->setText(Q(t.BoutonAfficherMains));
+  const TextesFenetres& tf = TextesDe(Etat.Langue);
+  BoutonImage->setText(tf.EnregistrerImage);
+  if (Tea_ && Etat.CompteLevees) {
+    // The chart's title, its interval line and the report follow the
+    // language like every other text.
+    Tea_ = PrepareHistogramme(*Etat.CompteLevees, Etat.CouleurEtudiee, Etat.Declarant, Etat.Langue);
+    Label1->setText(Q(TitreHistogramme(*Tea_, Etat.NbDonnes, FormateDuree(Etat.SecondesResolution), Etat.Langue)));
+    LabelIntervalle->setText(TexteIntervalle());
+    AjusteTitre();
+    if (!Travail_ && Etat.Stock.NbEssais > 0) RenseigneMemo(Etat.Stock);
+  }
+  const std::array<QString, NbVues> vues{tf.VueHistogramme, tf.VueContrats, tf.VuePar, tf.VueComparaison,
+                                         tf.VueEntames};
+  for (int v = 0; v < NbVues; ++v) BoutonsVues_[v]->setText(vues[v]);
+  VueContrats_->FaitLangue(Etat.Langue);
+  VuePar_->FaitLangue(Etat.Langue);
+  VueComparaison_->FaitLangue(Etat.Langue);
+  VueEntames_->FaitLangue(Etat.Langue);
   BoutonAnnuler->setText(Q(t.BoutonAnnuler));
   for (int p = 0; p < 4; ++p) StringGrid1->item(0, p + 1)->setText(Q(t.NomsTableau[p]));
   for (int s = 0; s < 4; ++s) {
@@ -177,6 +240,9 @@ void TForm2::RenseigneMemo(const StockDonnes& stock) {
   for (const std::string& ligne : lignes) texte << Q(ligne);
   if (Etat.NbRejetees > 0)
     texte << QStringLiteral(" %1 = %2").arg(Q(RemplitLangue(Etat.Langue).DonnesRejetees)).arg(Etat.NbRejetees);
+  // Then how far each probability can be trusted.
+  for (const std::string& ligne : LignesErreurs(stock, Etat.Declarant, Etat.Modele.JoueurContraint, Etat.Langue))
+    texte << Q(ligne);
   Memo1->setPlainText(texte.join(QLatin1Char('\n')));
   AjusteMemo();
 }
@@ -206,9 +272,16 @@ void TForm2::AjusteMemo() {
 }
 
 void TForm2::AjusteTitre() {
-  // A title longer than its line wraps, and its label grows to show every line.
+  // A title longer than its line wraps, and its label grows to show every
+  // line; the interval line follows it.
   const int hauteur = std::max(TitrePrevu_.height(), Label1->heightForWidth(TitrePrevu_.width()));
   Label1->setGeometry(TitrePrevu_.x(), TitrePrevu_.y(), TitrePrevu_.width(), hauteur);
+  LabelIntervalle->move(TitrePrevu_.x(), TitrePrevu_.y() + hauteur);
+}
+
+QString TForm2::TexteIntervalle() const {
+  if (!Tea_ || Tea_->Total <= 0) return {};
+  return Q(LigneIntervalle(*Tea_, Tea_->Total, Etat.Langue));
 }
 
 void TForm2::MontreEnCours(bool enCours) {
@@ -233,6 +306,15 @@ void TForm2::Button1Click() {
   parametres.Reglages.NbDonnes = Etat.NbDonnes;
   parametres.Reglages.NbThreads = Etat.NbThreads;
   parametres.Reglages.Graine = (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+  // The options of the constraint window; par's dealer and vulnerability
+  // stay those last picked in the par view.
+  parametres.Etude.CouleurEtudiee = Etat.CouleurEtudiee;
+  parametres.Etude.Declarant = Etat.Declarant;
+  parametres.Etude.Table = Etat.EtudeTable;
+  parametres.Etude.Entames = Etat.EtudeEntames;
+  parametres.Etude.Niveau = Etat.EtudeEntames ? Etat.NiveauEntames : 0;
+  parametres.Etude.Donneur = Etat.Etude.Donneur;
+  parametres.Etude.Vul = Etat.Etude.Vul;
   Travail_ = std::make_unique<TravailEtude>(parametres);
 
   TravailEtude* travail = Travail_.get();
@@ -303,8 +385,11 @@ void TForm2::FinEtude(const IssueEtude& issue) {
       Etat.LeveesDeclarant = resolution.LeveesDeclarant;
       Etat.NbRejetees = resolution.NbRejetees;
       Etat.SecondesResolution = resolution.Secondes;
+      Etat.Etude = issue.Etude;
+      Etat.Resolution = resolution;
       RemplitTableauEtRapport();
       FaitHistogramme();
+      RemplitVues();
       break;
     }
   }
@@ -318,10 +403,14 @@ void TForm2::RemplitTableauEtRapport() {
 }
 
 void TForm2::EffaceHistogramme() {
+  MontreVue(VueHistogramme);
+  for (QToolButton* bouton : BoutonsVues_) bouton->hide();
   Tea_.reset();
   for (QLabel* etiquette : Etiquettes_) delete etiquette;
   Etiquettes_.clear();
   Label1->clear();
+  LabelIntervalle->clear();
+  BoutonImage->hide();
   PaintBox1->update();
 }
 
@@ -364,8 +453,85 @@ void TForm2::FaitHistogramme() {
   for (QLabel* e : Etiquettes_)
     if (e->property("tag").toInt() == EtiquetteLevees) e->move(e->x(), boite.y() + boite.height() + 5);
   Label1->setText(Q(TitreHistogramme(*Tea_, Etat.NbDonnes, FormateDuree(Etat.SecondesResolution), Etat.Langue)));
+  LabelIntervalle->setText(TexteIntervalle());
   AjusteTitre();
+  BoutonImage->show();
   PaintBox1->update();
+}
+
+void TForm2::RemplitVues() {
+  // The switch is shown only when the study offers more than its histogram.
+  const bool table = Etat.Etude.Table && !Etat.Resolution.Tables.empty();
+  const bool entames = Etat.Etude.Entames && !Etat.Resolution.Entames.empty();
+  if (table) {
+    const BilanContrats contrats = CalculeBilanContrats(Etat.Resolution.Tables);
+    VueContrats_->Remplit(contrats, Etat.CouleurEtudiee, Etat.Declarant, Etat.Langue);
+    VuePar_->Remplit(&Etat.Resolution.Tables, Etat.Etude.Donneur, Etat.Etude.Vul, Etat.Langue);
+    // A: the study's game; B: the game in another strain that makes most often.
+    const TcontratEtude a{NiveauJeu(Etat.CouleurEtudiee), Etat.CouleurEtudiee, Etat.Declarant};
+    VueComparaison_->Remplit(&Etat.Resolution.Tables, a, MeilleurAutreJeu(contrats, a), Etat.Etude.Vul, Etat.Langue);
+  }
+  if (entames)
+    VueEntames_->Remplit(CalculeBilanEntames(Etat.Stock.Donnes, Etat.Resolution.Entames, Etat.Etude.Contrat()),
+                         Etat.Etude.Contrat(), Etat.Langue);
+  const std::array<bool, NbVues> offertes{table || entames, table, table, table, entames};
+  for (int v = 0; v < NbVues; ++v) BoutonsVues_[v]->setVisible(offertes[v]);
+  MontreVue(VueHistogramme);
+}
+
+void TForm2::PlaceVues() {
+  // The other views take the room between the constraint table and the
+  // navigation buttons, across the window.
+  const int marge = Echelle(20, Etat.Ecran.EchelleX);
+  const int haut = std::max(StringGrid1->y() + StringGrid1->height(), Memo1->y() + Memo1->height()) +
+                   Echelle(10, Etat.Ecran.EchelleY);
+  const int bas = SpeedButton1->y() - Echelle(10, Etat.Ecran.EchelleY);
+  const QRect zone(marge, haut, width() - 2 * marge, std::max(0, bas - haut));
+  for (QWidget* vue : std::initializer_list<QWidget*>{VueContrats_, VuePar_, VueComparaison_, VueEntames_})
+    vue->setGeometry(zone);
+}
+
+void TForm2::MontreVue(int vue) {
+  if (vue < 0 || vue >= NbVues) return;
+  if (vue != VueHistogramme && !BoutonsVues_[vue]->isVisible()) return;
+  Vue_ = vue;
+  const bool histogramme = vue == VueHistogramme;
+  PaintBox1->setVisible(histogramme);
+  Label1->setVisible(histogramme);
+  LabelIntervalle->setVisible(histogramme);
+  for (QLabel* e : Etiquettes_) e->setVisible(histogramme);
+  PlaceVues();
+  VueContrats_->setVisible(vue == VueDesContrats);
+  VuePar_->setVisible(vue == VueDuPar);
+  VueComparaison_->setVisible(vue == VueDeComparaison);
+  VueEntames_->setVisible(vue == VueDesEntames);
+  for (int v = 0; v < NbVues; ++v) BoutonsVues_[v]->setChecked(v == vue);
+}
+
+QImage TForm2::ImageVue() {
+  const std::array<QWidget*, NbVues> vues{nullptr, VueContrats_, VuePar_, VueComparaison_, VueEntames_};
+  if (vues[Vue_] != nullptr) return vues[Vue_]->grab().toImage();
+  // The chart's area with the count labels above the bars, the trick labels
+  // under them, the title and the interval line.
+  QRect zone = PaintBox1->geometry();
+  for (const QLabel* e : Etiquettes_) zone |= e->geometry();
+  zone |= Label1->geometry();
+  if (!LabelIntervalle->text().isEmpty()) zone |= LabelIntervalle->geometry();
+  const int marge = Echelle(10, Etat.Ecran.EchelleY);
+  zone = zone.adjusted(-marge, -marge, marge, marge) & rect();
+  return grab(zone).toImage();
+}
+
+void TForm2::BoutonImageClick() {
+  if (Travail_ || !Tea_) return;
+  const TextesFenetres& tf = TextesDe(Etat.Langue);
+  const QString chemin = Dialogues_.FichierAEcrire(this, tf.TitreImage, QStringLiteral("tirvalde.png"), tf.FiltreImage);
+  if (chemin.isEmpty()) return;
+  if (!ImageVue().save(chemin, "PNG")) {
+    Dialogues_.Informe(this, tf.EcritureImpossible.arg(chemin));
+    return;
+  }
+  Dialogues_.Informe(this, tf.ImageEcrite.arg(chemin));
 }
 
 void TForm2::DessineHistogramme(QPainter& peintre) {

@@ -34,7 +34,10 @@ void EcritPbn(std::ostream& sortie, const std::vector<Tjeux>& donnes, const Opti
   static constexpr const char* Vulnerabilite[16] = {"None", "NS",  "EW",   "All", "NS",  "EW",   "All", "None",
                                                     "EW",   "All", "None", "NS",  "All", "None", "NS",  "EW"};
   static constexpr const char* Denomination[6] = {"", "C", "D", "H", "S", "NT"};
-  const int niveau = options.CouleurEtudiee <= 2 ? 5 : options.CouleurEtudiee <= 4 ? 4 : 3;
+  const int niveau = options.Niveau >= 1 && options.Niveau <= 7 ? options.Niveau
+                     : options.CouleurEtudiee <= 2              ? 5
+                     : options.CouleurEtudiee <= 4              ? 4
+                                                                : 3;
   const std::string contrat = std::to_string(niveau) + Denomination[options.CouleurEtudiee];
   const std::string date = options.Date.empty() ? DateDuJour() : options.Date;
 

@@ -17,6 +17,7 @@ namespace tirvalde {
 struct OptionsPbn {
   int Declarant = 1;       // 1..4
   int CouleurEtudiee = 5;  // 1..5
+  int Niveau = 0;          // level of the Contract tag, 1..7; 0: the game in the strain
   std::string Evenement = "Tirvalde study";
   std::string Date;  // "YYYY.MM.DD"; today when empty
   // Optional: declaring side's tricks per deal [0..N] (-1 unknown), written

@@ -147,8 +147,10 @@ TEST(CliEtude, TableParComparaisonEtFichiers) {
 // card, and each deal's leads, whose best is the study's result.
 TEST(CliEtude, Entames) {
   const int n = TestsReduits() ? 3 : 8;
-  const SortieCli s = LanceCli("study --deals " + std::to_string(n) +
-                               " --seed 4 --threads 2 --declarer S --leads --contract 2S --list --json");
+  const auto pbn = std::filesystem::path(testing::TempDir()) / "tirvalde_entames.pbn";
+  const SortieCli s =
+      LanceCli("study --deals " + std::to_string(n) +
+               " --seed 4 --threads 2 --declarer S --leads --contract 2S --list --json --pbn " + pbn.string());
   ASSERT_EQ(s.Statut, 0) << s.Erreurs;
   const auto j = nlohmann::json::parse(s.Sortie);
   EXPECT_EQ(j["strain"], "S");
@@ -170,6 +172,11 @@ TEST(CliEtude, Entames) {
   EXPECT_NEAR(l["beatable"].get<double>(), 100.0 * battables / n, 0.01);
   EXPECT_FALSE(j.contains("contracts"));
   EXPECT_FALSE(j.contains("par"));
+  // The boards name the study's contract; no table, so no par tags.
+  const std::string contenu = LitTout(pbn);
+  EXPECT_NE(contenu.find("[Contract \"2S\"]"), std::string::npos);
+  EXPECT_EQ(contenu.find("[OptimumScore "), std::string::npos);
+  std::filesystem::remove(pbn);
 }
 
 // The text report: the interval under the title, the new figures after

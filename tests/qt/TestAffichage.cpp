@@ -67,6 +67,9 @@ class TestAffichage : public QObject {
     QTest::newRow("grid 1920") << 1920 << 1080 << 2 << "StringGrid1" << QRect(19, 14, 420, 335) << 17;
     QTest::newRow("progress 1920") << 1920 << 1080 << 2 << "ProgressBar1" << QRect(375, 914, 1125, 28) << 0;
     QTest::newRow("return 1920") << 1920 << 1080 << 2 << "SpeedButton1" << QRect(1620, 939, 244, 42) << 17;
+    QTest::newRow("picture 1920") << 1920 << 1080 << 2 << "BoutonImage" << QRect(1020, 939, 281, 42) << 17;
+    QTest::newRow("views 1920") << 1920 << 1080 << 2 << "BoutonVuePar" << QRect(450, 1012, 197, 42) << 17;
+    QTest::newRow("interval 1280") << 1280 << 1024 << 2 << "LabelIntervalle" << QRect(250, 867, 600, 32) << 21;
     QTest::newRow("list 1280") << 1280 << 1024 << 1 << "ComboBox1" << QRect(72, 616, 78, 32) << 19;
     QTest::newRow("listing return 1920") << 1920 << 1080 << 3 << "Button1" << QRect(1706, 14, 169, 42) << 20;
     QTest::newRow("listing memo 1920") << 1920 << 1080 << 3 << "Memo1" << QRect(0, 0, 1920, 1069) << 15;

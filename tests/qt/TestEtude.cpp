@@ -22,6 +22,7 @@
 #include "app/Fenetres.h"
 #include "model/Langue.h"
 #include "model/Textes.h"
+#include "results/Rapport.h"
 #include "run/PhaseResolution.h"
 
 using namespace tirvalde;
@@ -71,7 +72,12 @@ class TestEtude : public QObject {
 
     const TableLangue& t = RemplitLangue(Langue::Francais);
     const QStringList rapport = Controle<QTextEdit>(f.Form2.get(), "Memo1")->toPlainText().split(QLatin1Char('\n'));
-    QCOMPARE(rapport.size(), 6);
+    // The report's lines, then the standard error of each probability it gives.
+    const std::vector<std::string> erreurs =
+        LignesErreurs(f.Etat.Stock, Sud, f.Etat.Modele.JoueurContraint, Langue::Francais);
+    QCOMPARE(erreurs.size(), size_t{3});
+    QCOMPARE(rapport.size(), 6 + 3);
+    for (int i = 0; i < 3; ++i) QCOMPARE(rapport[6 + i], Q(erreurs[i]));
     QCOMPARE(rapport[0], QString());
     QVERIFY(rapport[1].startsWith(QStringLiteral(" ") + Q(t.DonnesGenerees) + QStringLiteral(" = ")));
     QVERIFY(rapport[5].startsWith(Q(Cadre(" " + t.Temps, 26)) + QStringLiteral(" = ")));
