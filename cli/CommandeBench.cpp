@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <iomanip>
 #include <iostream>
 #include <memory>
@@ -36,6 +37,7 @@ struct OptionsBench {
   std::string Couleur = "NT";
   std::string Declarant = "S";
   bool SansOrdre = false, SansAnalyse = false, SansApresEntame = false, SansTable = false;
+  bool SansTableGardee = false, SansCouleursGardees = false, SansBornesAppelant = false;
   bool Table = false, Entames = false;
 };
 
@@ -79,11 +81,18 @@ void Execute(const OptionsBench& o, int& statut) {
   options.AnalyseCouleur = !o.SansAnalyse;
   options.CoupuresApresEntame = !o.SansApresEntame;
   options.TableTransposition = !o.SansTable;
+  options.TableGardee = !o.SansTableGardee;
+  options.CouleursGardees = !o.SansCouleursGardees;
+  options.BornesAppelant = !o.SansBornesAppelant;
   auto solveur = std::make_unique<TListeSDM>(options);
   solveur->Annule = &DrapeauInterruption();
   std::vector<double> ms;
   int rejetees = 0;
   long recherches = 0;  // searches made for the leads (one per run of equivalent cards)
+  // Every result of the run folded into one number, to compare runs with
+  // devices on and off.
+  uint64_t empreinte = 1469598103934665603ull;
+  auto ajoute = [&empreinte](int levees) { empreinte = (empreinte ^ static_cast<uint8_t>(levees)) * 1099511628211ull; };
   double msDenomination[6] = {};
   uint64_t noeudsDenomination[6] = {};
   for (const DonneLue& donne : fichier.Donnes) {
@@ -103,14 +112,19 @@ void Execute(const OptionsBench& o, int& statut) {
         noeudsDenomination[d] += solveur->NbNoeudsTotal - noeuds;
       }
       rejetees += !table.Complete();
+      for (int d = 1; d <= 5; ++d)
+        for (int j = 1; j <= 4; ++j) ajoute(table(d, j));
     } else if (o.Entames) {
       TvaleursCartes entames;
       CalculeEntames(*solveur, jeu, couleur, declarant, entames);
       recherches += entames.NbResolues;
+      for (int i = 0; i < entames.Nombre; ++i) ajoute(entames.Levees[i]);
       rejetees +=
           entames.Nombre == 0 || *std::min_element(entames.Levees.begin(), entames.Levees.begin() + entames.Nombre) < 0;
     } else {
-      rejetees += solveur->Resout(DonneDM(jeu, couleur, Suivant[declarant])) < 0;
+      const int levees = solveur->Resout(DonneDM(jeu, couleur, Suivant[declarant]));
+      rejetees += levees < 0;
+      ajoute(levees);
     }
     if (Interrompu()) {
       // Figures over part of the file would not compare with any other run.
@@ -141,6 +155,7 @@ void Execute(const OptionsBench& o, int& statut) {
   std::cout << "Worst: " << tries.back() << " ms\n";
   std::cout << "Total: " << total / 1000 << " s\n";
   std::cout << "Bench: " << solveur->NbNoeudsTotal << " nodes\n";
+  std::cout << "Results: " << std::hex << empreinte << std::dec << "\n";
   std::cout << std::setprecision(1);
   std::cout << "Largest table: " << solveur->OctetsTableMax / 1e6 << " MB\n";
   std::cout << "Peak memory: " << usage.ru_maxrss / 1024.0 << " MB\n";
@@ -173,6 +188,14 @@ void AjouteCommandeBench(CLI::App& app, int& statut, Langue langue) {
       ->disable_flag_override();
   commande->add_flag("--no-after-lead", o->SansApresEntame, "No cut-offs after a lead")->disable_flag_override();
   commande->add_flag("--no-tt", o->SansTable, "No transposition table")->disable_flag_override();
+  commande->add_flag("--no-shared-tt", o->SansTableGardee, "Stored bounds emptied after every search")
+      ->disable_flag_override();
+  commande->add_flag("--no-shared-suits", o->SansCouleursGardees, "Single-suit answers emptied after every search")
+      ->disable_flag_override();
+  commande
+      ->add_flag("--no-known-bounds", o->SansBornesAppelant,
+                 "No first guess nor bound from results already known (table, leads)")
+      ->disable_flag_override();
   CLI::Option* table =
       commande->add_flag("--table", o->Table, "Solve the whole table of each deal (5 strains x 4 declarers)")
           ->disable_flag_override();

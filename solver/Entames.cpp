@@ -5,6 +5,8 @@
 // trick is played out here: the trick goes to its winner, who leads the rest.
 #include "solver/Entames.h"
 
+#include <algorithm>
+
 #include "model/Tables.h"
 
 namespace tirvalde {
@@ -89,6 +91,17 @@ bool ValeursCartes(TListeSDM& solveur, const TdonneDM& donne, TvaleursCartes& va
       for (int s = 1; s <= 4; ++s) ailleurs[s] |= donne.Mains(p, s);
   for (int i = 0; i < k; ++i) ailleurs[donne.CouleursJouees[i]] |= 1u << donne.RangsJoues[i];
 
+  // The value of the position for the player's side (his best card's) bounds
+  // every card's: solved first, it leaves a card worth that value one search
+  // (can the next side take one trick more than its share?  no), and the
+  // bounds it stores serve every card after it.
+  int valeur = -1;
+  if (solveur.Reglages().BornesAppelant) {
+    TfutursPlis futur;
+    if (!solveur.SolveDonne(donne, futur)) return false;
+    valeur = futur.Plis[0];
+  }
+
   const int entamee = k > 0 ? donne.CouleursJouees[0] : 0;
   const bool fournit = entamee != 0 && donne.Mains(joueur, entamee) != 0;
   const int atout = donne.Denomination % 5;
@@ -107,6 +120,11 @@ bool ValeursCartes(TListeSDM& solveur, const TdonneDM& donne, TvaleursCartes& va
         if (k < 3) {
           suite.CouleursJouees[k] = static_cast<uint8_t>(s);
           suite.RangsJoues[k] = static_cast<int8_t>(r);
+          if (valeur >= 0) {
+            // The next player's side takes at least what the best card leaves it.
+            suite.PlisMin = static_cast<int8_t>(plis - valeur);
+            suite.Estimation = suite.PlisMin;
+          }
           TfutursPlis futur;
           if (!solveur.SolveDonne(suite, futur)) return false;
           levees = futur.Plis[0] < 0 ? -1 : plis - futur.Plis[0];
@@ -122,6 +140,13 @@ bool ValeursCartes(TListeSDM& solveur, const TdonneDM& donne, TvaleursCartes& va
             suite.Entameur = static_cast<uint8_t>(gagnant);
             suite.CouleursJouees = {};
             suite.RangsJoues = {};
+            if (valeur >= 0) {
+              // The player's side takes at most `valeur` in all.
+              if (notre)
+                suite.PlisMax = static_cast<int8_t>(std::max(valeur - 1, 0));
+              else
+                suite.PlisMin = static_cast<int8_t>(std::max(plis - 1 - valeur, 0));
+            }
             TfutursPlis futur;
             if (!solveur.SolveDonne(suite, futur)) return false;
             const int reste = futur.Plis[0];

@@ -123,12 +123,13 @@ int TListeSDM::ResultatTTCoup(TCoup& m) {
   if (faits >= Cible || faits + (NbPlis - Pli) < Cible) return faits >= Cible ? 1 : 0;
   const uint64_t cle = Cle - (uint64_t{1} << (4 * ((Joueur - 1) * 4 + (d - 1))));
   // The position after m: its card no longer out.
-  const TBornesTT* B = Table.Trouve({cle, gagnant, Pli}, faits, Cible, [&](int s) {
+  const TCibleTT ct = CibleTT(faits, Pli);
+  const TBornesTT* B = Table.Trouve({cle, gagnant, Pli}, ct.Faits, ct.Cible, [&](int s) {
     return Motif(s, s == d ? Restantes[s][Pli] ^ (1u << c) : Restantes[s][Pli]);
   });
   m.EntreeTT = B;
   if (!B) return -1;
-  return B->Min + faits >= Cible ? 1 : 0;
+  return ResultatBornes(B, faits, Pli);
 }
 
 // C's card reached its side's goal: remember it for ordering.

@@ -56,41 +56,87 @@ bool TListeSDM::SolveDonne(const TdonneDM& donne, TfutursPlis& futur) {
     CompteUnPli();
     return true;
   }
+  GardeOuVide();
   CalculeMotifs();
-  InitMemoires();
   NoeudsCrees = 0;
+  InverseTT = (Entameur & 1) == 0;
+
+  // The caller's guess and bounds are on the tricks of the side to play at
+  // the root; the walk counts Entameur's side.
+  int lo = 0, hi = NbPlis;
+  int g = NbCartesJeu == 52 ? EstimePlis() : NbPlis / 2;
+  if (Options.BornesAppelant) {
+    const bool inverse = PositionRacine % 2 == 0;
+    const int pmin = std::clamp<int>(donne.PlisMin, 0, NbPlis), pmax = std::clamp<int>(donne.PlisMax, 0, NbPlis);
+    lo = inverse ? NbPlis - pmax : pmin;
+    hi = inverse ? NbPlis - pmin : pmax;
+    if (lo > hi) lo = hi = std::clamp(lo, 0, NbPlis);  // bounds that contradict each other: no search to make
+    if (donne.Estimation >= 0) g = inverse ? NbPlis - donne.Estimation : donne.Estimation;
+    g = std::clamp(g, lo, hi);
+  }
 
   bool fini = true;
-  try {
-    // Target walk: each search moves the target by one trick from the guess.
-    int lo = 0, hi = NbPlis;
-    int g = NbCartesJeu == 52 ? EstimePlis() : NbPlis / 2;
-    while (lo < hi) {
-      Cible = lo == g ? g + 1 : g;
-      InitRecherche();
-      DebutRecherche();
-      Cherche(Racine);
-      if (Racine->Resultat == 1) {
-        lo = Cible;
-        g = Cible;
-      } else {
-        hi = Cible - 1;
-        g = Cible - 1;
+  for (;;) {
+    try {
+      InitMemoires();
+      // Target walk: each search moves the target by one trick from the guess.
+      while (lo < hi) {
+        Cible = lo == g ? g + 1 : g;
+        InitRecherche();
+        DebutRecherche();
+        Cherche(Racine);
+        if (Racine->Resultat == 1) {
+          lo = Cible;
+          g = Cible;
+        } else {
+          hi = Cible - 1;
+          g = Cible - 1;
+        }
+        NbNoeuds = 0;
       }
+      futur.Nombre = 1;
+      futur.Plis[0] = PositionRacine % 2 == 0 ? NbPlis - g : g;
+    } catch (ArretRecherche raison) {
       NbNoeuds = 0;
+      if (raison == ArretRecherche::Memoire && TableHeritee) {
+        // The bounds kept from earlier calls filled the arena: this call
+        // starts again with an empty table, as it would without them (the
+        // window proved so far stays proved).
+        Table.Vide();
+        TableHeritee = false;
+        continue;
+      }
+      futur.Nombre = 1;
+      futur.Plis[0] = -1;
+      futur.Issue = raison == ArretRecherche::Annule ? IssueDonne::Annulee : IssueDonne::MemoireAtteinte;
+      fini = raison != ArretRecherche::Annule;
+      VideGardees();
     }
-    futur.Nombre = 1;
-    futur.Plis[0] = PositionRacine % 2 == 0 ? NbPlis - g : g;
-  } catch (ArretRecherche raison) {
-    NbNoeuds = 0;
-    futur.Nombre = 1;
-    futur.Plis[0] = -1;
-    futur.Issue = raison == ArretRecherche::Annule ? IssueDonne::Annulee : IssueDonne::MemoireAtteinte;
-    fini = raison != ArretRecherche::Annule;
+    break;
   }
   NbNoeudsTotal += NoeudsCrees;
   FinDonne();
   return fini;
+}
+
+void TListeSDM::GardeOuVide() {
+  bool memesCartes = AtoutGarde >= 0;
+  for (int p = 1; p <= 4 && memesCartes; ++p)
+    for (int s = 1; s <= 4; ++s) memesCartes = memesCartes && MainsGardees[p][s] == Mains[p][s];
+  const bool garderTable =
+      memesCartes && Atout == AtoutGarde && Options.TableGardee && Table.OctetsUtilises() <= Options.LimiteGardee;
+  if (!garderTable) Table.Vide();
+  if (!(memesCartes && Options.CouleursGardees)) VideTablesCouleur();
+  TableHeritee = garderTable && Table.OctetsUtilises() > 0;
+  MainsGardees = Mains;
+  AtoutGarde = Atout;
+}
+
+void TListeSDM::VideGardees() {
+  Table.Vide();
+  VideTablesCouleur();
+  AtoutGarde = -1;
+  TableHeritee = false;
 }
 
 bool TListeSDM::PrepareDonne() {
@@ -214,10 +260,13 @@ void TListeSDM::InitMemoires() {
   if (Options.OrdreCoups) InitOrdre();
 }
 
+// The tables stay for the next call, which empties them unless it is on the
+// same cards (GardeOuVide); without sharing they are emptied here.
 void TListeSDM::FinDonne() {
   OctetsTableMax = std::max(OctetsTableMax, Table.OctetsUtilises());
-  Table.Vide();
-  VideTablesCouleur();
+  if (!Options.TableGardee) Table.Vide();
+  if (!Options.CouleursGardees) VideTablesCouleur();
+  if (!Options.TableGardee && !Options.CouleursGardees) AtoutGarde = -1;
 }
 
 }  // namespace tirvalde

@@ -42,6 +42,12 @@ struct TdonneDM {
   std::array<uint8_t, 3> CouleursJouees{};  // suits of cards 1..3 of the trick, 0 = none
   std::array<int8_t, 3> RangsJoues{};       // their ranks
   Tjeux Mains;
+  // What the caller already knows of the result (Plis[0] of TfutursPlis):
+  // a first guess (-1: the solver's own) and bounds it has proved.  Bounds
+  // that are not true give wrong results; the guess only saves searches.
+  int8_t Estimation = -1;
+  int8_t PlisMin = 0;
+  int8_t PlisMax = 13;
 };
 
 // Why a deal has a result, or has none.
@@ -132,6 +138,8 @@ class TListeSDM {
   // is not in his holding) and p's side plays to that trick.
   struct TCompteCouleur;
   TCompteCouleur CompteCouleur(const std::array<uint32_t, 5>& mains, int p, int cap, int carteFixee = -1);
+
+  const OptionsSolveur& Reglages() const { return Options; }
 
   const std::atomic<bool>* Annule = nullptr;  // checked now and then inside a search
   uint64_t NbNoeudsTotal = 0;                 // search nodes over every deal solved
@@ -385,7 +393,33 @@ class TListeSDM {
   void DecideAtoutsSurs(TNoeud* Nd, int d, int L, uint32_t table, int faits, int joues);
   void AtoutsSursEnPlus(int h, int L, int base, int restants, int& q, int& rang) const;
 
-  // The search's use of the transposition table.
+  // The search's use of the transposition table.  The table keeps bounds on
+  // North-South's tricks from a position on, so that what one call proves
+  // holds for every player on lead at the root; the search asks about
+  // Entameur's side.  For a position after `pli` tricks with `faits` of them
+  // to Entameur's side: the tricks and target to hand to Trouve, and the
+  // result (1, 0, or -1 when they settle nothing) that bounds B give.
+  struct TCibleTT {
+    int Faits, Cible;
+  };
+  TCibleTT CibleTT(int faits, int pli) const {
+    if (!InverseTT) return {faits, Cible};
+    // North-South reaching this many tricks from here is Entameur's side failing.
+    return {0, (NbPlis - pli) + faits - Cible + 1};
+  }
+  int ResultatBornes(const TBornesTT* B, int faits, int pli) const {
+    const TCibleTT c = CibleTT(faits, pli);
+    const int r = B->Min + c.Faits >= c.Cible ? 1 : B->Max + c.Faits < c.Cible ? 0 : -1;
+    return InverseTT && r >= 0 ? 1 - r : r;
+  }
+  bool InverseTT = false;  // Entameur is East or West
+  // Empties the tables kept from the previous call unless that call had the
+  // same cards (and strain, for the transposition table).
+  void GardeOuVide();
+  void VideGardees();
+  std::array<std::array<uint32_t, 5>, 5> MainsGardees{};  // the cards of the kept tables
+  int AtoutGarde = -1;                                    // their strain's trumps; -1: nothing kept
+  bool TableHeritee = false;                              // the table holds bounds from an earlier call
   void StockeTT(TNoeud* N);
   void ChercheTT(TNoeud* N);
   bool ConsulteTT(TNoeud* N, const TBornesTT* B);

@@ -1,6 +1,8 @@
 // Transposition table: bounds proved for positions at the start of a trick,
 // kept for the whole deal (they do not depend on the target, so every search
-// of the target walk uses them) and released at once at its end.
+// of the target walk uses them) and for the later calls on the same cards and
+// strain (they are on North-South's tricks, whoever leads at the root), and
+// released at once when the cards or the strain change.
 //
 // A stored result is keyed by the owners of only the top cards that mattered
 // to it (RangsGagnants turned into counts of top cards), so it is reused for
@@ -129,24 +131,26 @@ void TListeSDM::StockeTT(TNoeud* N) {
   // the next time the position is met.
   const bool meneurAuBut = atteint == DuCampEntameur(L);
   const int couleur = meneurAuBut ? N->CouleurCoupure : 0;
-  if (!Table.Stocke({Cle, L, Pli}, k, motifs, atteint, besoin, couleur, N->RangCoupure)) throw ArretRecherche::Memoire;
+  // East-West taking at least `besoin` is North-South taking at most the rest.
+  const bool atteintNS = InverseTT ? !atteint : atteint;
+  const int besoinNS = InverseTT ? (NbPlis - Pli) - besoin + 1 : besoin;
+  if (!Table.Stocke({Cle, L, Pli}, k, motifs, atteintNS, besoinNS, couleur, N->RangCoupure))
+    throw ArretRecherche::Memoire;
 }
 
 // N completes trick Pli and is not settled: look for bounds that settle it.
 void TListeSDM::ChercheTT(TNoeud* N) {
-  const TBornesTT* B = Table.Trouve({Cle, N->MainSuivante, Pli}, N->PlisFaits, Cible,
-                                    [&](int s) { return Motif(s, Restantes[s][Pli]); });
+  const TCibleTT c = CibleTT(N->PlisFaits, Pli);
+  const TBornesTT* B =
+      Table.Trouve({Cle, N->MainSuivante, Pli}, c.Faits, c.Cible, [&](int s) { return Motif(s, Restantes[s][Pli]); });
   if (B) ConsulteTT(N, B);
 }
 
 // Applies one bounds record to N when it settles N for the current target.
 bool TListeSDM::ConsulteTT(TNoeud* N, const TBornesTT* B) {
-  if (B->Min + N->PlisFaits >= Cible)
-    N->Resultat = 1;
-  else if (B->Max + N->PlisFaits < Cible)
-    N->Resultat = 0;
-  else
-    return false;
+  const int r = ResultatBornes(B, N->PlisFaits, Pli);
+  if (r < 0) return false;
+  N->Resultat = static_cast<uint8_t>(r);
   N->Decide = 1;
   for (int s = 1; s <= 4; ++s)
     N->RangsGagnants[s] = static_cast<int8_t>(T_.NiemeCarte(B->RangsRelatifs[s - 1], Restantes[s][Pli]));

@@ -19,7 +19,8 @@
 namespace tirvalde {
 
 // What is proved about the positions matching one pattern chain: bounds on the
-// tricks Entameur's side takes from the position on.
+// tricks North-South take from the position on (whoever was on lead at the
+// root, so that the bounds serve every call on the same cards and strain).
 // Layout: 8 bytes, Min, Max, RangsRelatifs[4] (clubs..spades), best card.
 struct TBornesTT {
   uint8_t Min = 0;
@@ -73,8 +74,9 @@ struct TPositionCherchee {
 };
 
 // The transposition table of one solver.  What it holds is proved for a
-// position whatever the target, so it may serve every search of a deal;
-// Vide forgets everything (the solver empties it at the end of each deal).
+// position whatever the target, so it may serve every search of a deal, and
+// the searches of later calls on the same cards and strain; Vide forgets
+// everything (the solver empties it when the cards or the strain change).
 // The owners of the cards are those of the deal being solved: a table kept
 // from one search to another must only see positions of the same deal.
 class TableTransposition {
@@ -85,7 +87,7 @@ class TableTransposition {
   TableTransposition& operator=(const TableTransposition&) = delete;
 
   // Bounds stored for position p that settle it for a target of `cible`
-  // tricks of Entameur's side, that side having won `faits` tricks before p;
+  // tricks of North-South, that side having won `faits` tricks before p;
   // nullptr when none do.  `motif(s)` gives the owners of the cards of suit s
   // still out (as TMotifTT::Motif, every card); it is read only when p has
   // been stored.
@@ -94,7 +96,7 @@ class TableTransposition {
 
   // Records what a search proved about position p: with the owners in
   // `motifs` (per suit [1..4], as for Trouve) of the top `rangsRelatifs`
-  // cards (per suit, index suit - 1) that mattered, Entameur's side takes at
+  // cards (per suit, index suit - 1) that mattered, North-South take at
   // least `besoin` tricks from p on (`atteint`) or fewer.  `couleurMeilleure`
   // and `rangMeilleur` name a card that reached the goal of the side on lead
   // (colour 0 = none): an ordering hint.  False when the bound on records is

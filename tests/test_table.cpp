@@ -149,5 +149,55 @@ TEST(EntamesFixture, MinimumEgalTable) {
   }
 }
 
+// ---------------------------------------------------------------------------
+// Work shared between the calls on one set of cards (bounds kept between the
+// declarers and the leads, single-suit answers kept, first guesses and bounds
+// from results already known) changes no result: the tables and every lead
+// of random endings, one solver going from ending to ending, equal those of a
+// solver sharing nothing.
+
+struct CasPartage {
+  const char* nom;
+  bool OptionsSolveur::*champ;  // the device switched off; nullptr: all on
+};
+
+class PartageEquivalence : public ::testing::TestWithParam<CasPartage> {};
+
+TEST_P(PartageEquivalence, MemesResultats) {
+  OptionsSolveur sansPartage;
+  sansPartage.TableGardee = sansPartage.CouleursGardees = sansPartage.BornesAppelant = false;
+  OptionsSolveur options;
+  if (GetParam().champ) options.*GetParam().champ = false;
+  auto reference = std::make_unique<TListeSDM>(sansPartage);
+  auto solveur = std::make_unique<TListeSDM>(options);
+  std::mt19937 alea(2027);
+  const int n = TestsReduits() ? 6 : 40;
+  for (int i = 0; i < n; ++i) {
+    const Fin f = FinAleatoire(alea, 6 + i % 4, SansAtout, Ouest, 0);
+    const Tjeux& jeu = f.donne.Mains;
+    TtableDM attendue, table;
+    ASSERT_TRUE(CalculeTable(*reference, jeu, attendue));
+    ASSERT_TRUE(CalculeTable(*solveur, jeu, table));
+    EXPECT_EQ(table, attendue) << Decrit(f);
+    // The leads after the table, on the bounds it left.
+    for (int d = 1; d <= 5; ++d) {
+      const int j = (i + d) % 4 + 1;
+      TvaleursCartes e, eAttendues;
+      ASSERT_TRUE(CalculeEntames(*reference, jeu, d, j, eAttendues));
+      ASSERT_TRUE(CalculeEntames(*solveur, jeu, d, j, e));
+      ASSERT_EQ(e.Nombre, eAttendues.Nombre);
+      for (int c = 0; c < e.Nombre; ++c)
+        EXPECT_EQ(e.Levees[c], eAttendues.Levees[c]) << Decrit(f) << " strain " << d << " declarer " << j;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Partage, PartageEquivalence,
+                         ::testing::Values(CasPartage{"ToutActif", nullptr},
+                                           CasPartage{"SansTableGardee", &OptionsSolveur::TableGardee},
+                                           CasPartage{"SansCouleursGardees", &OptionsSolveur::CouleursGardees},
+                                           CasPartage{"SansBornesAppelant", &OptionsSolveur::BornesAppelant}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
 }  // namespace
 }  // namespace tirvalde
