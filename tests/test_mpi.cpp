@@ -75,12 +75,15 @@ TEST(Mpi, SameStudyAsOneProcess) {
 }
 
 // The cap on random deals holds for the whole job, with the message of one
-// process; a rank that dies fails the study instead of shrinking it.
+// process; a rank that dies fails the study instead of shrinking it.  Which
+// blocks the capped attempts go to depends on the order in which the ranks
+// ask for them, so the deals found in them may be some or none.
 TEST(Mpi, CapAndDeadRank) {
   const SortieCli cap = LanceCommande(Mpirun("study --deals 50 --length S.S=8-13 --seed 3 --max-attempts 1000"));
   EXPECT_EQ(cap.Statut, 3) << cap.Texte;
-  EXPECT_TRUE(std::regex_search(
-      cap.Erreurs, std::regex("Stopped after 1 000 random deals: [0-9]+ of 50 deals met the constraints\\.")))
+  EXPECT_TRUE(std::regex_search(cap.Erreurs, std::regex("Stopped after 1 000 random deals: [0-9]+ of 50 deals met "
+                                                        "the constraints\\.|No deal met the constraints after 1 000 "
+                                                        "random deals\\.")))
       << cap.Erreurs;
   EXPECT_EQ(cap.Sortie, "");
 
