@@ -23,13 +23,7 @@ void AjouteCommandeStudy(CLI::App& app, int& statut, Langue langue) {
     OptionsEtude& o = *options;
     if (!Prepare(o, statut)) return;
     if (!PrepareEtude(o, commande->count("--strain") > 0, statut)) return;
-    StockDonnes stock;
-    BilanComposition composition;
-    if (!ComposeEchantillon(o, stock, composition, statut)) return;
-    const TableLangue& textes = RemplitLangue(o.LangueEtude);
-    const auto resolution = PhaseResolution(stock.Donnes, o.Etude, o.Reglages.NbThreads, OptionsSolveur{},
-                                            ControleTerminal(textes.LibelleResolution));
-    ImprimeEtude(o, stock, composition, resolution, statut);
+    EtudeUnProcessus(o, statut);
   });
 }
 

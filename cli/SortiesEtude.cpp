@@ -322,4 +322,14 @@ void ImprimeEtude(const OptionsEtude& o, const StockDonnes& stock, const BilanCo
       statut);
 }
 
+void EtudeUnProcessus(const OptionsEtude& o, int& statut) {
+  StockDonnes stock;
+  BilanComposition composition;
+  if (!ComposeEchantillon(o, stock, composition, statut)) return;
+  const TableLangue& textes = RemplitLangue(o.LangueEtude);
+  const auto resolution = PhaseResolution(stock.Donnes, o.Etude, o.Reglages.NbThreads, OptionsSolveur{},
+                                          ControleTerminal(textes.LibelleResolution));
+  ImprimeEtude(o, stock, composition, resolution, statut);
+}
+
 }  // namespace tirvalde::cli

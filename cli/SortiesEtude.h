@@ -16,4 +16,8 @@ namespace tirvalde::cli {
 void ImprimeEtude(const OptionsEtude& options, const StockDonnes& stock, const BilanComposition& composition,
                   const BilanResolution& resolution, int& statut);
 
+// A prepared study run in this process: dealt and solved on its threads with
+// Ctrl-C and the progress bars, then printed by ImprimeEtude.
+void EtudeUnProcessus(const OptionsEtude& options, int& statut);
+
 }  // namespace tirvalde::cli

@@ -36,16 +36,6 @@ class Annonce {
   bool Faite = false;
 };
 
-void EtudeSeule(OptionsEtude& o, int& statut) {
-  StockDonnes stock;
-  BilanComposition composition;
-  if (!ComposeEchantillon(o, stock, composition, statut)) return;
-  const TableLangue& textes = RemplitLangue(o.LangueEtude);
-  const auto resolution = PhaseResolution(stock.Donnes, o.Etude, o.Reglages.NbThreads, OptionsSolveur{},
-                                          ControleTerminal(textes.LibelleResolution));
-  ImprimeEtude(o, stock, composition, resolution, statut);
-}
-
 int Execute(int argc, char** argv, Langue langue, int nbRangs, Annonce& annonce) {
   CLI::App app{"Tirvalde over MPI: a study's deals dealt and solved by every process of the job."};
   app.require_subcommand(1);
@@ -59,7 +49,7 @@ int Execute(int argc, char** argv, Langue langue, int nbRangs, Annonce& annonce)
     OptionsEtude& o = *options;
     if (!Prepare(o, statut)) return;
     if (!PrepareEtude(o, commande->count("--strain") > 0, statut)) return;
-    if (nbRangs == 1) return EtudeSeule(o, statut);
+    if (nbRangs == 1) return EtudeUnProcessus(o, statut);
     mpi::ReglagesMpi reglages;
     reglages.NbDonnes = o.Reglages.NbDonnes;
     reglages.NbThreads = o.NbThreads;

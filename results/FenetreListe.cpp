@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -322,20 +323,7 @@ void TForm3::Button2Click() {
     options.Donneur = Etat.Etude.Donneur;
     options.Vul = Etat.Etude.Vul;
   }
-  bool ecrit = false;
-  {
-    std::ofstream sortie(QFile::encodeName(chemin).toStdString(), std::ios::binary | std::ios::trunc);
-    if (sortie) {
-      EcritPbn(sortie, Etat.Stock.Donnes, options);
-      sortie.close();
-      ecrit = !sortie.fail();
-    }
-  }
-  if (!ecrit) {
-    Dialogues_.Informe(this, tf.EcritureImpossible.arg(chemin));
-    return;
-  }
-  Dialogues_.Informe(this, tf.FichierEcrit.arg(chemin).arg(Etat.Stock.NbDonnes()));
+  EcritFichier(chemin, [&](std::ostream& sortie) { EcritPbn(sortie, Etat.Stock.Donnes, options); });
 }
 
 void TForm3::Button3Click() {
@@ -343,11 +331,16 @@ void TForm3::Button3Click() {
   const TextesFenetres& tf = TextesDe(Etat.Langue);
   const QString chemin = Dialogues_.FichierAEcrire(this, tf.TitreCsv, QStringLiteral("tirvalde.csv"), tf.FiltreCsv);
   if (chemin.isEmpty()) return;
+  EcritFichier(chemin, [&](std::ostream& sortie) { EcritCsv(sortie, Etat.Stock, Etat.Resolution, Etat.Etude); });
+}
+
+void TForm3::EcritFichier(const QString& chemin, const std::function<void(std::ostream&)>& ecrivain) {
+  const TextesFenetres& tf = TextesDe(Etat.Langue);
   bool ecrit = false;
   {
     std::ofstream sortie(QFile::encodeName(chemin).toStdString(), std::ios::binary | std::ios::trunc);
     if (sortie) {
-      EcritCsv(sortie, Etat.Stock, Etat.Resolution, Etat.Etude);
+      ecrivain(sortie);
       sortie.close();
       ecrit = !sortie.fail();
     }

@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
+#include <ostream>
 
 #include "model/Langue.h"
 
@@ -98,6 +100,8 @@ class TForm3 : public QWidget {
   void Button1Click();  // back to the results (also closing the window)
   void Button2Click();  // save as PBN
   void Button3Click();  // save as CSV
+  // Writes the file with `ecrivain` and says whether it was written.
+  void EcritFichier(const QString& chemin, const std::function<void(std::ostream&)>& ecrivain);
   // Opens deal d (1..N) of the last study in the deal window (one at a
   // time: a new one replaces it).
   void OuvreDonne(int d);
