@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "model/Cartes.h"
 #include "results/FichierPbn.h"
 #include "tests/commun/OutilsTests.h"
 

@@ -4,7 +4,6 @@
 #include <sstream>
 #include <string>
 
-#include "model/NotationPbn.h"
 #include "results/FichierPbn.h"
 
 namespace tirvalde {

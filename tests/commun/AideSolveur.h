@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "model/NotationPbn.h"
 #include "solver/SolveurDM.h"
 #include "tests/commun/OutilsTests.h"
 
