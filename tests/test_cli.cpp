@@ -260,6 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasMauvais{"solve --declarers Q --input /dev/null", "bad declarer \"Q\""},
                     CasMauvais{"solve --input ''", "--input: the value is empty"},
                     CasMauvais{"solve --threads 0 --input /dev/null", "0 not in range 1 to 256"},
+                    CasMauvais{"solve --dealer Q --input /dev/null", "bad dealer \"Q\" or vulnerability \"None\""},
+                    CasMauvais{"solve --lang fr --vul Z --input /dev/null", "donneur \"N\" ou vulnérabilité \"Z\""},
                     CasMauvais{"bench --count ten", "\"ten\" is not a number"},
                     CasMauvais{"bench --strain X", "bad strain \"X\""}));
 
