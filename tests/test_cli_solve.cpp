@@ -40,7 +40,7 @@ std::vector<std::string> Lignes(const std::string& texte) {
 class CliSolve : public ::testing::Test {
  protected:
   void SetUp() override {
-    donnes_ = LitFixture(2);
+    donnes_ = LitDonnesSauvees(2);
     dossier_ = std::filesystem::temp_directory_path() /
                ("tirvalde_cli_solve_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(dossier_);

@@ -134,9 +134,6 @@ inline std::string Decrit(const Fin& f) {
   return o.str();
 }
 
-// The first `maximum` saved deals.
-inline std::vector<DonneSauvee> LitFixture(int maximum) { return LitDonnesSauvees(maximum); }
-
 // How many saved deals are compared: the whole file, or a few under the
 // sanitizers; TIRVALDE_DONNES_FIXTURE overrides it.
 inline int NbDonnesFixture() {
