@@ -111,9 +111,9 @@ QLabel* Etiquette(QWidget* parent, const QString& nom, const QRect& r, const QCo
 std::optional<int> LitEntier(const QString& texte) {
   QString chiffres = texte;
   chiffres.remove(QLatin1Char(' '));
-  bool ok = false;
-  const int valeur = chiffres.toInt(&ok, 10);
-  if (!ok) return std::nullopt;
+  bool lu = false;
+  const int valeur = chiffres.toInt(&lu, 10);
+  if (!lu) return std::nullopt;
   return valeur;
 }
 
