@@ -73,8 +73,6 @@ QString TexteEntree(int valeur, bool espaceFinale) {
   return texte;
 }
 
-QString Q(const std::string& texte) { return QString::fromStdString(texte); }
-
 void SelectionneValeur(QComboBox* liste, int valeur) {
   for (int i = 0; i < liste->count(); ++i)
     if (LitEntier(liste->itemText(i)) == valeur) {
