@@ -27,17 +27,6 @@ class Alea {
     return static_cast<uint32_t>(magnitude % static_cast<uint64_t>(n));
   }
 
-  // Advances the state by n draws whose values are not needed.
-  void Avance(int n) {
-    uint64_t x = EtatAlea;
-    for (int k = 0; k < n; ++k) {
-      x ^= x << 13;
-      x ^= x >> 7;
-      x ^= x << 17;
-    }
-    EtatAlea = x;
-  }
-
   uint64_t Etat() const { return EtatAlea; }
 
  private:

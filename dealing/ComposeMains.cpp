@@ -20,20 +20,33 @@ constexpr std::array<uint8_t, 52> PaquetRange() {
   return p;
 }
 
+// Zero, but known to the processor only once `x` is: a position read with it
+// added waits for the draw that gives `x`.  The read of position J - 1 would
+// otherwise run ahead of the stores of the steps before, whose positions come
+// late from the generator, and often one of them writes position J - 1: the
+// processor then throws away its work and starts again.
+// Waiting costs nothing, the generator's chain being the longer one.
+inline uint32_t ZeroApres(uint32_t x) {
+  uint32_t y = x;
+  asm("" : "+r"(y));  // the compiler must not see that y is x
+  return y ^ x;
+}
+
 // Fisher-Yates step for position J - 1, then its predecessors down to
 // position 13.  The bound is a compile-time constant at every step, so the
 // remainder of each draw becomes a multiplication: the generator's arithmetic
 // is unchanged.  Once drawn, position J - 1 never changes again, so its card
 // goes straight to the hand that position belongs to, kept in a register;
-// position J - 1 itself is not written, as no later step reads it.
+// position J - 1 itself is not written, as no later step reads it.  `avant`
+// is the previous step's draw.
 template <int J>
-inline void Melange(Alea& alea, std::array<uint8_t, 52>& paquet, std::array<uint64_t, 4>& mains) {
+inline void Melange(Alea& alea, std::array<uint8_t, 52>& paquet, std::array<uint64_t, 4>& mains, uint32_t avant) {
   if constexpr (J > 13) {
     const uint32_t i = alea.Tire(J);
     const uint8_t carte = paquet[i];
-    paquet[i] = paquet[J - 1];
+    paquet[i] = paquet[J - 1 + ZeroApres(avant)];
     mains[(J - 1) / 13] |= uint64_t{1} << carte;
-    Melange<J - 1>(alea, paquet, mains);
+    Melange<J - 1>(alea, paquet, mains, i);
   }
 }
 
@@ -70,7 +83,7 @@ void DistribueDonne(Alea& alea, Tjeux& jeu) {
   static_assert(std::endian::native == std::endian::little, "a hand's word is its four masks in order");
   std::array<uint8_t, 52> paquet = PaquetRange();
   std::array<uint64_t, 4> mains{};
-  Melange<52>(alea, paquet, mains);
+  Melange<52>(alea, paquet, mains, 0);
   // The last twelve steps only reorder positions 0..12 among themselves:
   // South holds the cards left, whatever their order, and the generator
   // moves on by the twelve draws they would have taken.
