@@ -149,7 +149,7 @@ bool EcritFichier(const OptionsEtude& o, const std::string& chemin, const std::s
   const std::string nom = Cite(chemin);
   const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
-    std::cerr << "tirvalde-cli: " << Remplit(messageEchec, {nom}) << ": " << std::strerror(errno) << "\n";
+    std::cerr << NomProgramme << ": " << Remplit(messageEchec, {nom}) << ": " << std::strerror(errno) << "\n";
     statut = StatutEcriture;
     return false;
   }
@@ -171,7 +171,7 @@ bool EcritFichier(const OptionsEtude& o, const std::string& chemin, const std::s
     SignaleAnnulation(ordinaire ? Remplit(t.FichierPartielSupprime, {nom}) : std::string{}, o.LangueEtude, statut);
     return false;
   }
-  std::cerr << "tirvalde-cli: " << Remplit(messageEchec, {nom}) << ": " << std::strerror(erreur) << "\n";
+  std::cerr << NomProgramme << ": " << Remplit(messageEchec, {nom}) << ": " << std::strerror(erreur) << "\n";
   statut = StatutEcriture;
   return false;
 }
