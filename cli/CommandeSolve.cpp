@@ -139,8 +139,7 @@ void Execute(const OptionsSolve& o, int& statut) {
   const int donneur = JoueurDeTexte(o.Donneur);
   const auto vul = LitVulnerabilite(o.Vul);
   if (donneur == 0 || !vul || o.Vul == "-") {
-    std::cerr << "tirvalde-cli solve: bad dealer " << Cite(o.Donneur) << " or vulnerability " << Cite(o.Vul)
-              << " (expected N, E, S or W and None, NS, EW or All)\n";
+    std::cerr << "tirvalde-cli solve: " << Remplit(t.DonneurVulInconnus, {Cite(o.Donneur), Cite(o.Vul)}) << "\n";
     statut = StatutEntree;
     return;
   }

@@ -12,6 +12,7 @@
 #include "model/Marque.h"
 #include "model/Saisies.h"
 #include "model/Textes.h"
+#include "run/ControlePhase.h"
 
 namespace tirvalde::cli {
 

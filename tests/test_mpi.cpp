@@ -2,12 +2,10 @@
 // with the same options: the same study, and the same ways of stopping.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
@@ -29,11 +27,6 @@ nlohmann::json SansTemps(const std::string& texte) {
   j.erase("dealing_seconds");
   j.erase("solving_seconds");
   return j;
-}
-
-std::string LitFichier(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
 }  // namespace
@@ -106,35 +99,25 @@ TEST(Mpi, CapAndDeadRank) {
 TEST(Mpi, InterruptPrintsThePartialStudy) {
   for (const int signe : {SIGINT, SIGUSR1}) {
     SCOPED_TRACE(signe);
-    const std::string erreurs = testing::TempDir() + "mpi_err", sortie = testing::TempDir() + "mpi_out";
-    const std::string ligne =
-        "exec " + Mpirun("study --deals 3000 --seed 5 --threads 1") + " >" + sortie + " 2>" + erreurs;
-    const pid_t pid = fork();
-    if (pid == 0) {
-      execl("/bin/sh", "sh", "-c", ligne.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    ASSERT_GT(pid, 0);
-    std::this_thread::sleep_for(std::chrono::seconds(5));
-    kill(pid, signe);
-    int etat = 0;
-    waitpid(pid, &etat, 0);
-    ASSERT_TRUE(WIFEXITED(etat));
+    const SortieCli fin =
+        LanceCommande("exec " + Mpirun("study --deals 3000 --seed 5 --threads 1"), [signe](pid_t pid, int) {
+          std::this_thread::sleep_for(std::chrono::seconds(5));
+          kill(pid, signe);
+        });
+    ASSERT_TRUE(fin.Statut >= 0 && fin.Statut < 128) << fin.Statut;
     if (signe == SIGUSR1)
-      EXPECT_EQ(WEXITSTATUS(etat), 3);
+      EXPECT_EQ(fin.Statut, 3);
     else
-      EXPECT_NE(WEXITSTATUS(etat), 0);
-    const std::string texte = LitFichier(sortie), message = LitFichier(erreurs);
+      EXPECT_NE(fin.Statut, 0);
     std::smatch m;
     ASSERT_TRUE(
-        std::regex_search(message, m, std::regex("The study was cancelled\\. ([0-9]+) of 3000 deals solved\\.")))
-        << message;
+        std::regex_search(fin.Erreurs, m, std::regex("The study was cancelled\\. ([0-9]+) of 3000 deals solved\\.")))
+        << fin.Erreurs;
     const int resolues = std::stoi(m[1]);
     EXPECT_GT(resolues, 0);
     EXPECT_LT(resolues, 3000);
-    EXPECT_NE(texte.find(" on a sample of " + std::to_string(resolues) + " random deals"), std::string::npos) << texte;
-    std::filesystem::remove(erreurs);
-    std::filesystem::remove(sortie);
+    EXPECT_NE(fin.Sortie.find(" on a sample of " + std::to_string(resolues) + " random deals"), std::string::npos)
+        << fin.Sortie;
   }
 }
 
