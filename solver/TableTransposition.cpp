@@ -12,6 +12,7 @@
 #include "solver/TableTransposition.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstring>
 #include <new>
@@ -28,6 +29,7 @@ TableTransposition::TableTransposition(std::size_t limiteOctets)
 void TableTransposition::Vide() {
   for (uint32_t i : CasesOccupees_) Index_[i] = TPositionTT{};
   CasesOccupees_.clear();
+  Libres_.fill(nullptr);
   Arene_.Reinitialise();
 }
 
@@ -54,9 +56,8 @@ bool TableTransposition::Stocke(const TPositionCherchee& p, const std::array<uin
   }
   // Find or make the chain of patterns.  A new pattern goes to the end of
   // its array (the walk reads the newest first); a full array (a power of
-  // two of patterns) is copied to one twice as large.  The old array stays
-  // in the arena until the table is emptied, so bounds found in it before
-  // the copy still hold (bounds only tighten) and may still be read.
+  // two of patterns) is copied to one twice as large, and left for the next
+  // array of its size.
   std::array<uint32_t, 5> motif{};
   for (int s = 4; s >= 1; --s) motif[s] = motifs[s] & MasqueMotif(rangsRelatifs[s - 1]);
   bool plein = false;
@@ -66,12 +67,24 @@ bool TableTransposition::Stocke(const TPositionCherchee& p, const std::array<uin
       if (r->NbHaut == k && r->Motif == motif[s]) return r;
     if (n == MaxMotifs) return nullptr;
     if (n == 0 || (n & (n - 1)) == 0) {
-      T* plusGrand = Arene_.Tableau<T>(n == 0 ? 1 : 2 * std::size_t{n});
-      if (!plusGrand) {
-        plein = true;
-        return nullptr;
+      static_assert(sizeof(T) == 16 && sizeof(void*) <= 16);
+      const int taille = n == 0 ? 0 : std::countr_zero(n) + 1;  // the new array holds 2^taille
+      T* plusGrand;
+      if (void* libre = Libres_[taille]) {
+        std::memcpy(&Libres_[taille], libre, sizeof(void*));
+        plusGrand = static_cast<T*>(libre);
+      } else {
+        plusGrand = Arene_.Tableau<T>(std::size_t{1} << taille);
+        if (!plusGrand) {
+          plein = true;
+          return nullptr;
+        }
       }
-      if (n) std::memcpy(static_cast<void*>(plusGrand), tableau, n * sizeof(T));
+      if (n) {
+        std::memcpy(static_cast<void*>(plusGrand), tableau, n * sizeof(T));
+        std::memcpy(static_cast<void*>(tableau), &Libres_[taille - 1], sizeof(void*));
+        Libres_[taille - 1] = tableau;
+      }
       tableau = plusGrand;
     }
     T* r = new (&tableau[n++]) T{};

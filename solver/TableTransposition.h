@@ -31,13 +31,19 @@ struct TBornesTT {
 };
 static_assert(sizeof(TBornesTT) == 8);
 
+// No bounds (Min above Max): what a candidate holds when the table gave it
+// nothing.
+inline constexpr uint8_t MinAucun = 255;
+inline constexpr TBornesTT BornesAucunes{MinAucun, 0};
+
 // One pattern of one suit: the owners (2 bits per card, player - 1, highest
 // card in the low bits) of the top `NbHaut` cards.  The patterns of one list
 // sit in one array of the arena, oldest first, so that a walk reads them in
 // a row instead of chasing a pointer per pattern; an array holds a power of
 // two of them and is copied to one twice as large when full.  Spades, hearts
 // and diamonds patterns lead to the array of the next suit down; a clubs
-// pattern (TFeuilleTT) holds the bounds itself.  16 bytes each.
+// pattern (TFeuilleTT) holds the bounds itself.  16 bytes each.  Nothing
+// outside the table keeps a pointer to a record past the next Stocke.
 struct TMotifTT {
   uint32_t Motif = 0;
   uint8_t NbHaut = 0;
@@ -137,6 +143,10 @@ class TableTransposition {
 
   std::vector<TPositionTT> Index_;       // 2^BitsIndex buckets
   std::vector<uint32_t> CasesOccupees_;  // buckets filled since the last Vide
+  // Pattern arrays left by a copy to a larger one, per size (2^i patterns),
+  // chained through their first bytes: the next array of that size reuses
+  // one.
+  std::array<void*, 16> Libres_{};
   Arene Arene_;
 };
 
