@@ -5,6 +5,7 @@
 // caller gives up the deal.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -33,14 +34,17 @@ class Arene {
   template <typename T>
   T* Nouveau() {
     static_assert(sizeof(T) <= TailleBloc && alignof(T) <= AlignementBloc);
-    constexpr std::size_t align = alignof(T);
-    std::size_t debut = (libre_ + align - 1) & ~(align - 1);
-    if (bloc_ >= blocs_.size() || debut + sizeof(T) > TailleBloc) {
-      if (!BlocSuivant()) return nullptr;
-      debut = 0;
-    }
-    libre_ = debut + sizeof(T);
-    return new (static_cast<char*>(blocs_[bloc_]) + debut) T{};
+    void* p = Octets(sizeof(T), alignof(T));
+    return p ? new (p) T{} : nullptr;
+  }
+
+  // Uninitialised memory for an array of n records of type T (trivially
+  // copyable and destructible), n * sizeof(T) at most one block.
+  template <typename T>
+  T* Tableau(std::size_t n) {
+    static_assert(alignof(T) <= AlignementBloc);
+    assert(n * sizeof(T) <= TailleBloc);
+    return static_cast<T*>(Octets(n * sizeof(T), alignof(T)));
   }
 
   // Gives back every record; the blocks stay for the next deal.
@@ -55,6 +59,16 @@ class Arene {
   std::size_t OctetsReserves() const { return blocs_.size() * TailleBloc; }
 
  private:
+  void* Octets(std::size_t taille, std::size_t align) {
+    std::size_t debut = (libre_ + align - 1) & ~(align - 1);
+    if (bloc_ >= blocs_.size() || debut + taille > TailleBloc) {
+      if (!BlocSuivant()) return nullptr;
+      debut = 0;
+    }
+    libre_ = debut + taille;
+    return static_cast<char*>(blocs_[bloc_]) + debut;
+  }
+
   bool BlocSuivant() {
     const std::size_t suivant = blocs_.empty() ? 0 : bloc_ + 1;
     if (suivant < blocs_.size()) {

@@ -35,7 +35,7 @@ inline int TListeSDM::AjouteSuites(TCoup* coups, int n, int s, uint32_t h, uint3
     m.RangBas = std::countr_zero(suite);
     m.Sequence = -1;
     m.Poids = 0;
-    m.EntreeTT = nullptr;
+    m.EntreeTT.Min = MinAucun;
     if constexpr (Entame) {
       const uint32_t autresCartes = suite & ~(1u << c);
       if (autresCartes && PlusHaute(autresCartes) > quatrieme) m.Sequence = 1;
@@ -55,7 +55,7 @@ void TListeSDM::ListeCoups(TNoeud* N) {
     m.RangHaut = m.RangBas = DonneCourante.RangsJoues[Profondeur - 1];
     m.Sequence = -1;
     m.Poids = 0;
-    m.EntreeTT = nullptr;
+    m.EntreeTT.Min = MinAucun;
   } else if (PositionPli == 1) {
     for (int s = 4; s >= 1; --s) n = AjouteSuites<true>(coups, n, s, Mains[J][s], Restantes[s][Pli - 1]);
   } else {

@@ -105,9 +105,10 @@ void TListeSDM::OrdonneCoups(TNoeud* N, int n) {
 }
 
 // Result (0 or 1) that stored bounds give to the position after the last card
-// m of the trick, or -1 when they settle nothing.  The bounds found are kept
-// in m: they still settle the position when m is played (bounds only ever
-// tighten), which spares a second walk of the table.
+// m of the trick, or -1 when they settle nothing.  A copy of the bounds found
+// is kept in m: it still settles the position when m is played (the target
+// is the same), which spares a second walk of the table.  A copy, since the
+// table may move its records before then.
 int TListeSDM::ResultatTTCoup(TCoup& m) {
   const int d = m.Couleur, c = m.RangHaut, entame = CouleurEntamee[Pli];
   const int valeur = d == Atout ? c + 32 : d == entame ? c + 16 : c;
@@ -127,8 +128,11 @@ int TListeSDM::ResultatTTCoup(TCoup& m) {
   const TBornesTT* B = Table.Trouve({cle, gagnant, Pli}, ct.Faits, ct.Cible, [&](int s) {
     return Motif(s, s == d ? Restantes[s][Pli] ^ (1u << c) : Restantes[s][Pli]);
   });
-  m.EntreeTT = B;
-  if (!B) return -1;
+  if (!B) {
+    m.EntreeTT.Min = MinAucun;
+    return -1;
+  }
+  m.EntreeTT = *B;
   return ResultatBornes(B, faits, Pli);
 }
 

@@ -94,9 +94,9 @@ void TListeSDM::Cherche(TNoeud* N) {
       if (PositionPli == 0) {
         FinPli(C);
         if (!C->Decide && Profondeur < ProfondeurMax) {
-          const TBornesTT* trouvees = N->Coups[N->CoupCourant].EntreeTT;
-          if (trouvees)
-            ConsulteTT(C, trouvees);
+          const TBornesTT& trouvees = N->Coups[N->CoupCourant].EntreeTT;
+          if (trouvees.Min != MinAucun)
+            ConsulteTT(C, &trouvees);
           else if (Options.TableTransposition)
             ChercheTT(C);
           if (!C->Decide) TestLeveesSuresEntame(C);

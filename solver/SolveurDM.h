@@ -76,17 +76,15 @@ TdonneDM DonneDM(const Tjeux& jeu, int denomination, int entameur);
 // ---------------------------------------------------------------------------
 // Search records.
 
-struct TBornesTT;
-
 // One candidate: a run of equivalent cards of the player to move, played by
 // its highest card.
 struct TCoup {
   int8_t Couleur = 0;
-  int8_t RangHaut = -1;                 // the card played; -1 ends the list
-  int8_t RangBas = 0;                   // lowest card of the run
-  int8_t Sequence = -1;                 // 1 when the run holds more than its top card (ordering)
-  int32_t Poids = 0;                    // ordering weight
-  const TBornesTT* EntreeTT = nullptr;  // stored bounds settling the position after this card, if found
+  int8_t RangHaut = -1;               // the card played; -1 ends the list
+  int8_t RangBas = 0;                 // lowest card of the run
+  int8_t Sequence = -1;               // 1 when the run holds more than its top card (ordering)
+  int32_t Poids = 0;                  // ordering weight
+  TBornesTT EntreeTT{BornesAucunes};  // a copy of stored bounds settling the position after this card, if found
 };
 // Fourteen per node, copied when the list is sorted: kept to 16 bytes.
 static_assert(sizeof(TCoup) == 16);

@@ -12,7 +12,10 @@
 #include "solver/TableTransposition.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
+#include <cstring>
+#include <new>
 
 #include "solver/SolveurDM.h"
 
@@ -26,6 +29,7 @@ TableTransposition::TableTransposition(std::size_t limiteOctets)
 void TableTransposition::Vide() {
   for (uint32_t i : CasesOccupees_) Index_[i] = TPositionTT{};
   CasesOccupees_.clear();
+  Libres_.fill(nullptr);
   Arene_.Reinitialise();
 }
 
@@ -50,48 +54,58 @@ bool TableTransposition::Stocke(const TPositionCherchee& p, const std::array<uin
     e->Meneur = static_cast<uint8_t>(p.Meneur);
     e->Pli = static_cast<uint8_t>(p.Pli);
   }
-  // The owner codes of the k top cards of a suit: 4^k - 1.
-  std::array<uint32_t, 5> masque{}, motif{};
-  for (int s = 4; s >= 1; --s) {
-    masque[s] = static_cast<uint32_t>((uint64_t{1} << (2 * rangsRelatifs[s - 1])) - 1);
-    motif[s] = motifs[s] & masque[s];
-  }
-  // Find or make the chain of patterns; new patterns go to the head of their
-  // list, so recent ones are met first.
-  auto trouveOuAjoute = [&](TMotifTT* tete, int s, TMotifTT*& nouvelleTete) {
-    TMotifTT* r = tete;
-    while (r && !(r->Masque == masque[s] && r->Motif == motif[s])) r = r->Frere;
-    if (!r) {
-      r = Arene_.Nouveau<TMotifTT>();
-      if (!r) return r;
-      r->Masque = masque[s];
-      r->Motif = motif[s];
-      r->Frere = tete;
-      nouvelleTete = r;
+  // Find or make the chain of patterns.  A new pattern goes to the end of
+  // its array (the walk reads the newest first); a full array (a power of
+  // two of patterns) is copied to one twice as large, and left for the next
+  // array of its size.
+  std::array<uint32_t, 5> motif{};
+  for (int s = 4; s >= 1; --s) motif[s] = motifs[s] & MasqueMotif(rangsRelatifs[s - 1]);
+  bool plein = false;
+  auto trouveOuAjoute = [&]<typename T>(T*& tableau, uint16_t& n, int s) -> T* {
+    const uint8_t k = rangsRelatifs[s - 1];
+    for (T* r = tableau + n; r-- != tableau;)
+      if (r->NbHaut == k && r->Motif == motif[s]) return r;
+    if (n == MaxMotifs) return nullptr;
+    if (n == 0 || (n & (n - 1)) == 0) {
+      static_assert(sizeof(T) == 16 && sizeof(void*) <= 16);
+      const int taille = n == 0 ? 0 : std::countr_zero(n) + 1;  // the new array holds 2^taille
+      T* plusGrand;
+      if (void* libre = Libres_[taille]) {
+        std::memcpy(&Libres_[taille], libre, sizeof(void*));
+        plusGrand = static_cast<T*>(libre);
+      } else {
+        plusGrand = Arene_.Tableau<T>(std::size_t{1} << taille);
+        if (!plusGrand) {
+          plein = true;
+          return nullptr;
+        }
+      }
+      if (n) {
+        std::memcpy(static_cast<void*>(plusGrand), tableau, n * sizeof(T));
+        std::memcpy(static_cast<void*>(tableau), &Libres_[taille - 1], sizeof(void*));
+        Libres_[taille - 1] = tableau;
+      }
+      tableau = plusGrand;
     }
+    T* r = new (&tableau[n++]) T{};
+    r->Motif = motif[s];
+    r->NbHaut = k;
     return r;
   };
-  TMotifTT* r = trouveOuAjoute(e->Tete, 4, e->Tete);
-  if (!r) return false;
-  void** liste = &r->Dessous;
-  for (int s = 3; s >= 2; --s) {
-    TMotifTT* tete = static_cast<TMotifTT*>(*liste);
-    TMotifTT* nouvelleTete = tete;
-    r = trouveOuAjoute(tete, s, nouvelleTete);
-    if (!r) return false;
-    *liste = nouvelleTete;
-    liste = &r->Dessous;
+  // An array already holding MaxMotifs patterns takes no more: the bounds
+  // are then not stored, which only costs a later search.
+  TMotifTT* r = trouveOuAjoute(e->Tete, e->NbTete, 4);
+  for (int s = 3; r && s >= 2; --s) {
+    TMotifTT* dessous = static_cast<TMotifTT*>(r->Dessous);
+    TMotifTT* suivant = trouveOuAjoute(dessous, r->NbDessous, s);
+    r->Dessous = dessous;
+    r = suivant;
   }
-  TFeuilleTT* f = static_cast<TFeuilleTT*>(*liste);
-  while (f && !(f->Masque == masque[1] && f->Motif == motif[1])) f = f->Frere;
-  if (!f) {
-    f = Arene_.Nouveau<TFeuilleTT>();
-    if (!f) return false;
-    f->Masque = masque[1];
-    f->Motif = motif[1];
-    f->Frere = static_cast<TFeuilleTT*>(*liste);
-    *liste = f;
-  }
+  if (!r) return !plein;
+  TFeuilleTT* feuilles = static_cast<TFeuilleTT*>(r->Dessous);
+  TFeuilleTT* f = trouveOuAjoute(feuilles, r->NbDessous, 1);
+  r->Dessous = feuilles;
+  if (!f) return !plein;
   TBornesTT& B = f->Bornes;
   B.RangsRelatifs = rangsRelatifs;
   if (atteint)

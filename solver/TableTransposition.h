@@ -31,26 +31,38 @@ struct TBornesTT {
 };
 static_assert(sizeof(TBornesTT) == 8);
 
+// No bounds (Min above Max): what a candidate holds when the table gave it
+// nothing.
+inline constexpr uint8_t MinAucun = 255;
+inline constexpr TBornesTT BornesAucunes{MinAucun, 0};
+
 // One pattern of one suit: the owners (2 bits per card, player - 1, highest
-// card in the low bits) of the `Masque`-selected top cards.  Spades, hearts
-// and diamonds records lead to the list of the next suit down; a clubs
-// record (TFeuilleTT) holds the bounds itself, so the last step of a walk
-// reads no further record.  24 bytes each.
+// card in the low bits) of the top `NbHaut` cards.  The patterns of one list
+// sit in one array of the arena, oldest first, so that a walk reads them in
+// a row instead of chasing a pointer per pattern; an array holds a power of
+// two of them and is copied to one twice as large when full.  Spades, hearts
+// and diamonds patterns lead to the array of the next suit down; a clubs
+// pattern (TFeuilleTT) holds the bounds itself.  16 bytes each.  Nothing
+// outside the table keeps a pointer to a record past the next Stocke.
 struct TMotifTT {
-  uint32_t Masque = 0;
   uint32_t Motif = 0;
-  TMotifTT* Frere = nullptr;  // next pattern of the same suit
-  void* Dessous = nullptr;    // list of the next suit down: TMotifTT, or TFeuilleTT below diamonds
+  uint8_t NbHaut = 0;
+  uint8_t Reserve = 0;
+  uint16_t NbDessous = 0;   // patterns in the array below
+  void* Dessous = nullptr;  // array of the next suit down: TMotifTT, or TFeuilleTT below diamonds
 };
-static_assert(sizeof(TMotifTT) == 24);
+static_assert(sizeof(TMotifTT) == 16);
 
 struct TFeuilleTT {
-  uint32_t Masque = 0;
   uint32_t Motif = 0;
-  TFeuilleTT* Frere = nullptr;
+  uint8_t NbHaut = 0;
+  uint8_t Reserve[3] = {};
   TBornesTT Bornes;
 };
-static_assert(sizeof(TFeuilleTT) == 24);
+static_assert(sizeof(TFeuilleTT) == 16);
+
+// Owner codes of the k top cards of a suit: 4^k - 1.
+inline uint32_t MasqueMotif(int k) { return static_cast<uint32_t>((uint64_t{1} << (2 * k)) - 1); }
 
 // One position: player on lead, tricks played and suit lengths (Cle).
 // Positions are found through a hash index whose buckets hold their first
@@ -58,10 +70,11 @@ static_assert(sizeof(TFeuilleTT) == 24);
 // Aligned so that no bucket straddles two cache lines.
 struct alignas(32) TPositionTT {
   uint64_t Cle = 0;
-  TMotifTT* Tete = nullptr;         // pattern list of spades
+  TMotifTT* Tete = nullptr;         // pattern array of spades
   TPositionTT* Suivante = nullptr;  // next position of the same bucket
   uint8_t Meneur = 0;
   uint8_t Pli = 0;
+  uint16_t NbTete = 0;  // patterns in Tete
 };
 static_assert(sizeof(TPositionTT) == 32);
 
@@ -115,6 +128,8 @@ class TableTransposition {
   // itself, so a probe reads no separate position record; further positions
   // of the bucket are chained from the arena.
   static constexpr int BitsIndex = 15;
+  // Most patterns in one array (a power of two that fits in an arena block).
+  static constexpr uint16_t MaxMotifs = 1u << 15;
   static std::size_t Case(const TPositionCherchee& p) {
     const uint64_t h = (p.Cle ^ (uint64_t(p.Meneur) << 56) ^ (uint64_t(p.Pli) << 48)) * 0x9E3779B97F4A7C15ull;
     return static_cast<std::size_t>(h >> (64 - BitsIndex));
@@ -128,6 +143,10 @@ class TableTransposition {
 
   std::vector<TPositionTT> Index_;       // 2^BitsIndex buckets
   std::vector<uint32_t> CasesOccupees_;  // buckets filled since the last Vide
+  // Pattern arrays left by a copy to a larger one, per size (2^i patterns),
+  // chained through their first bytes: the next array of that size reuses
+  // one.
+  std::array<void*, 16> Libres_{};
   Arene Arene_;
 };
 
@@ -138,16 +157,20 @@ const TBornesTT* TableTransposition::Trouve(const TPositionCherchee& p, int fait
   if (!e) return nullptr;
   std::array<uint32_t, 5> motifs{};
   for (int s = 1; s <= 4; ++s) motifs[s] = motif(s);
-  // Depth-first walk of the pattern tree, spades first, deeper on a match;
-  // the first chain whose bounds settle the target wins.
-  for (const TMotifTT* r4 = e->Tete; r4; r4 = r4->Frere) {
-    if ((motifs[4] & r4->Masque) != r4->Motif) continue;
-    for (auto* r3 = static_cast<const TMotifTT*>(r4->Dessous); r3; r3 = r3->Frere) {
-      if ((motifs[3] & r3->Masque) != r3->Motif) continue;
-      for (auto* r2 = static_cast<const TMotifTT*>(r3->Dessous); r2; r2 = r2->Frere) {
-        if ((motifs[2] & r2->Masque) != r2->Motif) continue;
-        for (auto* r1 = static_cast<const TFeuilleTT*>(r2->Dessous); r1; r1 = r1->Frere) {
-          if ((motifs[1] & r1->Masque) != r1->Motif) continue;
+  // Depth-first walk of the pattern tree, spades first, deeper on a match,
+  // newest patterns first; the first chain whose bounds settle the target
+  // wins.
+  for (const TMotifTT* r4 = e->Tete + e->NbTete; r4-- != e->Tete;) {
+    if ((motifs[4] & MasqueMotif(r4->NbHaut)) != r4->Motif) continue;
+    const TMotifTT* t3 = static_cast<const TMotifTT*>(r4->Dessous);
+    for (const TMotifTT* r3 = t3 + r4->NbDessous; r3-- != t3;) {
+      if ((motifs[3] & MasqueMotif(r3->NbHaut)) != r3->Motif) continue;
+      const TMotifTT* t2 = static_cast<const TMotifTT*>(r3->Dessous);
+      for (const TMotifTT* r2 = t2 + r3->NbDessous; r2-- != t2;) {
+        if ((motifs[2] & MasqueMotif(r2->NbHaut)) != r2->Motif) continue;
+        const TFeuilleTT* t1 = static_cast<const TFeuilleTT*>(r2->Dessous);
+        for (const TFeuilleTT* r1 = t1 + r2->NbDessous; r1-- != t1;) {
+          if ((motifs[1] & MasqueMotif(r1->NbHaut)) != r1->Motif) continue;
           const TBornesTT* B = &r1->Bornes;
           if (B->Min + faits >= cible || B->Max + faits < cible) return B;
         }
