@@ -131,8 +131,9 @@ void Execute(const OptionsSolve& o, int& statut) {
   const int donneur = JoueurDeTexte(o.Donneur);
   const auto vul = LitVulnerabilite(o.Vul);
   if (donneur == 0 || !vul || o.Vul == "-") {
-    std::cerr << "tirvalde-cli solve: bad dealer " << Cite(o.Donneur) << " or vulnerability " << Cite(o.Vul)
-              << " (expected N, E, S or W and None, NS, EW or All)\n";
+    std::cerr << "tirvalde-cli solve: "
+              << (donneur == 0 ? Remplit(t.DonneurInconnu, {Cite(o.Donneur)}) : Remplit(t.VulInconnue, {Cite(o.Vul)}))
+              << "\n";
     statut = StatutEntree;
     return;
   }
@@ -233,11 +234,14 @@ void AjouteCommandeSolve(CLI::App& app, int& statut, Langue langue) {
       ->check(Nombre(1, MaxThreads, langue));
   commande->add_option("--lang", o->LangueTexte, "Language of the messages: en or fr")
       ->check(CLI::IsMember({"en", "fr"}));
-  commande->add_flag("--leads", o->Entames, "The declaring side's tricks after each opening lead");
-  commande->add_flag("--par", o->Par, "Par score and contracts (solves the whole table)");
-  commande->add_option("--dealer", o->Donneur, "Dealer for par: N, E, S or W (default N; a PBN board's own first)");
-  commande->add_option("--vul", o->Vul, "Vulnerability for par: None, NS, EW or All (default None)");
-  commande->add_flag("--json", o->Json, "One JSON object per deal and line");
+  commande->add_flag("--leads", o->Entames, "The declaring side's tricks after each opening lead")
+      ->disable_flag_override();
+  commande->add_flag("--par", o->Par, "Par score and contracts (solves the whole table)")->disable_flag_override();
+  commande->add_option("--dealer", o->Donneur, "Dealer for par: N, E, S or W (default N; a PBN board's own first)")
+      ->check(NonVide(langue));
+  commande->add_option("--vul", o->Vul, "Vulnerability for par: None, NS, EW or All (default None)")
+      ->check(NonVide(langue));
+  commande->add_flag("--json", o->Json, "One JSON object per deal and line")->disable_flag_override();
   commande->add_option("--pbn", o->SortiePbn, "Write every board with its table and par to this PBN file")
       ->check(NonVide(langue));
   commande->callback([o, &statut] { Execute(*o, statut); });
