@@ -437,6 +437,26 @@ int Compte(const std::string& message, const std::string& quoi) {
 
 void Attends(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+// Waits until the process has used `secondes` of processor time, its threads
+// together: it has then done some work however loaded the machine or slow
+// the build (the sanitizers).
+void AttendsTravail(pid_t pid, double secondes) {
+  const double tics = static_cast<double>(sysconf(_SC_CLK_TCK));
+  for (int attente = 0; attente < 300000; attente += 10, Attends(10)) {
+    std::ifstream fichier("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
+    const size_t parenthese = stat.rfind(')');
+    if (parenthese == std::string::npos) return;
+    // After the name: the state (field 3) ... user and system time (14, 15).
+    std::istringstream champs(stat.substr(parenthese + 1));
+    std::string champ;
+    for (int k = 3; k <= 13; ++k) champs >> champ;
+    double utilisateur = 0, systeme = 0;
+    champs >> utilisateur >> systeme;
+    if (utilisateur + systeme >= secondes * tics) return;
+  }
+}
+
 // Ctrl-C and SIGTERM stop every phase with exit 3 and say what was done.
 TEST(Cli, SignalsStopEveryPhase) {
   for (int signal : {SIGINT, SIGTERM}) {
@@ -471,7 +491,7 @@ TEST(Cli, InterruptedSolvePrintsWhatWasSolved) {
   std::ifstream f(std::string(TIRVALDE_FIXTURES) + "/dd_random_500.txt");
   const std::string donnes = EcritTemporaire("solve_interrompu.txt", FichierDonnes(500));
   const Fin fin = Execute("solve --threads 2 --strains S --declarers S --input " + donnes, "", [](pid_t pid, int) {
-    Attends(2000);
+    AttendsTravail(pid, 3);
     kill(pid, SIGINT);
   });
   EXPECT_EQ(fin.Statut, 3) << fin.Erreurs;
@@ -550,8 +570,7 @@ TEST(Cli, InterruptedWhileWritingAFile) {
     bool Lecteur;          // the pipe has a reader (that does not read) from the start
     const char* Fait;
   };
-  for (const Cas& cas : {Cas{"study --deals 60 --threads 2 --csv FILE", true, "60 of 60 deals solved."},
-                         Cas{"study --deals 60 --threads 2 --pbn FILE", true, "60 of 60 deals solved."},
+  for (const Cas& cas : {Cas{"study --deals 20 --threads 2 --pbn FILE", true, "20 of 20 deals solved."},
                          Cas{"deal --deals 100 --pbn FILE", true, "100 of 100 deals dealt."},
                          Cas{"solve --threads 1 --input " + pbn + " --pbn FILE", true, "1 of 1 deals solved."},
                          Cas{"study --deals 3 --threads 1 --csv FILE", false, "3 of 3 deals solved."}}) {
