@@ -551,6 +551,7 @@ TEST(Cli, InterruptedWhileWriting) {
   EXPECT_EQ(fichier.Statut, 3) << fichier.Erreurs;
   EXPECT_NE(fichier.Erreurs.find("The unfinished file \"" + pbn + "\" was removed."), std::string::npos)
       << fichier.Erreurs;
+  EXPECT_EQ(Compte(fichier.Erreurs, "dealt"), 300000) << fichier.Erreurs;
   EXPECT_FALSE(std::filesystem::exists(pbn));
 }
 
