@@ -28,6 +28,9 @@ void Fenetres::Connecte() {
   // A language: the two other windows follow the constraint window.
   QObject::connect(contraintes, &TForm1::langueChoisie, resultats, &TForm2::FaitLangue);
   QObject::connect(contraintes, &TForm1::langueChoisie, liste, &TForm3::FaitLangue);
+  QObject::connect(contraintes, &TForm1::langueChoisie, liste, [this](Langue langue) {
+    if (Donne_) Donne_->FaitLangue(langue);
+  });
   QObject::connect(contraintes, &TForm1::sortieDemandee, contraintes, &QCoreApplication::quit);
 
   // From the results: back to a reset constraint window, or on to the listing.
@@ -36,18 +39,31 @@ void Fenetres::Connecte() {
     contraintes->showMaximized();
     contraintes->Initialise();
   });
-  QObject::connect(resultats, &TForm2::listingDemande, liste, [resultats, liste] {
+  QObject::connect(resultats, &TForm2::listingDemande, liste, [this, resultats, liste] {
+    // A deal of a sample since replaced is not left open.
+    if (Donne_ && EtudeDonne_ != Etat.NumeroEtude) Donne_->close();
     resultats->hide();
     liste->showMaximized();
     liste->AfficheMains();
   });
 
-  // From the listing: back to the results, their table and report written again.
-  QObject::connect(liste, &TForm3::retourDemande, resultats, [resultats, liste] {
+  // From the listing: a deal in the deal window, or back to the results,
+  // their table and report written again.
+  QObject::connect(liste, &TForm3::donneDemandee, liste, [this](const DonneDetaillee& donne) { OuvreDonne(donne); });
+  QObject::connect(liste, &TForm3::retourDemande, resultats, [this, resultats, liste] {
+    // The deal window belongs to the listing: it goes with it.
+    if (Donne_) Donne_->close();
     liste->hide();
     resultats->showMaximized();
     resultats->RemplitTableauEtRapport();
   });
+}
+
+void Fenetres::OuvreDonne(const DonneDetaillee& donne) {
+  if (Donne_) Donne_->close();
+  Donne_ = new TFenetreDonne(donne, Etat.Langue, Form3.get());
+  EtudeDonne_ = Etat.NumeroEtude;
+  Donne_->show();
 }
 
 Fenetres::~Fenetres() {

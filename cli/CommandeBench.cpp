@@ -18,6 +18,7 @@
 #include "cli/Terminal.h"
 #include "cli/Valeurs.h"
 #include "model/LectureDonnes.h"
+#include "model/NotationPbn.h"
 #include "model/Saisies.h"
 #include "model/Textes.h"
 #include "solver/Entames.h"
@@ -163,11 +164,10 @@ void Execute(const OptionsBench& o, int& statut) {
   if (o.Entames)
     std::cout << "Lead searches: " << recherches << " (" << static_cast<double>(recherches) / n << " per deal)\n";
   if (o.Table) {
-    static constexpr const char* Noms[6] = {"", "C", "D", "H", "S", "NT"};
     std::cout << std::setprecision(3);
     for (int d = 1; d <= 5; ++d)
-      std::cout << "Strain " << Noms[d] << ": " << msDenomination[d] / n << " ms per deal, " << noeudsDenomination[d]
-                << " nodes\n";
+      std::cout << "Strain " << NomsDenominations[d] << ": " << msDenomination[d] / n << " ms per deal, "
+                << noeudsDenomination[d] << " nodes\n";
     std::cout << "Worst deal: " << (std::max_element(ms.begin(), ms.end()) - ms.begin()) + 1 << "\n";
   }
   if (rejetees) std::cout << "Rejected: " << rejetees << "\n";

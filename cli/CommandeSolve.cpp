@@ -131,9 +131,7 @@ void Execute(const OptionsSolve& o, int& statut) {
   const int donneur = JoueurDeTexte(o.Donneur);
   const auto vul = LitVulnerabilite(o.Vul);
   if (donneur == 0 || !vul || o.Vul == "-") {
-    std::cerr << "tirvalde-cli solve: "
-              << (donneur == 0 ? Remplit(t.DonneurInconnu, {Cite(o.Donneur)}) : Remplit(t.VulInconnue, {Cite(o.Vul)}))
-              << "\n";
+    std::cerr << "tirvalde-cli solve: " << Remplit(t.DonneurVulInconnus, {Cite(o.Donneur), Cite(o.Vul)}) << "\n";
     statut = StatutEntree;
     return;
   }

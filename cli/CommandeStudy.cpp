@@ -1,15 +1,10 @@
 // `tirvalde-cli study`: deals a sample, solves every deal double dummy and
 // prints the report and the histogram of the declaring side's tricks.
-#include <iostream>
 #include <memory>
-#include <string>
 
 #include "cli/Commandes.h"
 #include "cli/OptionsEtude.h"
 #include "cli/SortiesEtude.h"
-#include "cli/Terminal.h"
-#include "model/Textes.h"
-#include "run/PhaseResolution.h"
 
 namespace tirvalde::cli {
 

@@ -12,6 +12,7 @@
 #include "model/Marque.h"
 #include "model/Saisies.h"
 #include "model/Textes.h"
+#include "run/ControlePhase.h"
 
 namespace tirvalde::cli {
 
@@ -57,7 +58,7 @@ void AjouteOptionsEtude(CLI::App& c, OptionsEtude& o, Langue langue) {
 bool PrepareEtude(OptionsEtude& o, bool couleurDonnee, int& statut) {
   const TableLangue& t = RemplitLangue(o.LangueEtude);
   auto echec = [&](const std::string& message) {
-    std::cerr << "tirvalde-cli: " << message << "\n";
+    std::cerr << NomProgramme << ": " << message << "\n";
     statut = StatutEntree;
     return false;
   };
@@ -101,7 +102,7 @@ bool PrepareEtude(OptionsEtude& o, bool couleurDonnee, int& statut) {
 
 bool Prepare(OptionsEtude& o, int& statut) {
   auto echec = [&](const std::string& message) {
-    std::cerr << "tirvalde-cli: " << message << "\n";
+    std::cerr << NomProgramme << ": " << message << "\n";
     statut = Interrompu() ? StatutArret : StatutEntree;
     return false;
   };
@@ -137,7 +138,7 @@ bool Prepare(OptionsEtude& o, int& statut) {
     const bool changee =
         avant.LongMin[Sud][s] != o.Modele.LongMin[Sud][s] || avant.LongMax[Sud][s] != o.Modele.LongMax[Sud][s];
     if (donnee && changee) {
-      std::cerr << "tirvalde-cli: " << t.FormeRemplaceLongueurs << "\n";
+      std::cerr << NomProgramme << ": " << t.FormeRemplaceLongueurs << "\n";
       break;
     }
   }

@@ -11,7 +11,6 @@
 #include "dealing/StockDonnes.h"
 #include "model/Contraintes.h"
 #include "model/Langue.h"
-#include "run/ControlePhase.h"
 #include "run/PhaseComposition.h"
 #include "run/ReglagesEtude.h"
 

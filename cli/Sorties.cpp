@@ -30,8 +30,6 @@ void ImprimeRapport(const OptionsEtude& o, const StockDonnes& stock, const Bilan
 }
 
 nlohmann::json JsonComposition(const OptionsEtude& o, const StockDonnes& stock, const BilanComposition& bilan) {
-  static const char* const Sieges[] = {"", "S", "W", "N", "E"};
-  static const char* const Couleurs[] = {"", "C", "D", "H", "S", "NT"};
   const int d = o.Reglages.Declarant, p = Partenaire[d];
   auto ratio = [](uint64_t a, uint64_t b) -> nlohmann::json {
     if (b == 0) return nullptr;
@@ -40,13 +38,13 @@ nlohmann::json JsonComposition(const OptionsEtude& o, const StockDonnes& stock, 
   nlohmann::json j;
   j["deals"] = o.Reglages.NbDonnes;
   j["deals_completed"] = bilan.DonnesFaites;
-  j["declarer"] = Sieges[d];
-  j["strain"] = Couleurs[o.CouleurEtudiee];
+  j["declarer"] = NomsJoueurs[d];
+  j["strain"] = NomsDenominations[o.CouleurEtudiee];
   j["seed"] = o.Reglages.Graine;
   j["threads"] = o.Reglages.NbThreads;
   j["attempts"] = stock.NbEssais;
   nlohmann::json passages;
-  for (int q = 1; q <= 4; ++q) passages[Sieges[q]] = stock.NbPassages[q];
+  for (int q = 1; q <= 4; ++q) passages[NomsJoueurs[q]] = stock.NbPassages[q];
   j["passes"] = passages;
   const int l = Suivant[d], r = Precedent[d];
   j["probabilities"] = {
@@ -156,7 +154,7 @@ bool EcritFichier(Langue langue, const std::string& chemin, const std::string& m
       SignaleAnnulation(faites, langue, statut);
       return false;
     }
-    std::cerr << "tirvalde-cli: " << Remplit(messageEchec, {nom}) << ": " << std::strerror(errno) << "\n";
+    std::cerr << NomProgramme << ": " << Remplit(messageEchec, {nom}) << ": " << std::strerror(errno) << "\n";
     statut = StatutEcriture;
     return false;
   }
@@ -178,7 +176,7 @@ bool EcritFichier(Langue langue, const std::string& chemin, const std::string& m
     SignaleAnnulation(ordinaire ? faites + " " + Remplit(t.FichierPartielSupprime, {nom}) : faites, langue, statut);
     return false;
   }
-  std::cerr << "tirvalde-cli: " << Remplit(messageEchec, {nom}) << ": " << std::strerror(erreur) << "\n";
+  std::cerr << NomProgramme << ": " << Remplit(messageEchec, {nom}) << ": " << std::strerror(erreur) << "\n";
   statut = StatutEcriture;
   return false;
 }

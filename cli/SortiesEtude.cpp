@@ -24,8 +24,6 @@ namespace tirvalde::cli {
 
 namespace {
 
-constexpr const char* NomsDenominations[6] = {"", "C", "D", "H", "S", "NT"};
-constexpr const char* Sieges[5] = {"", "S", "W", "N", "E"};
 constexpr const char* ClesPlaces[NbPlacesCarte] = {"top", "second", "fourth", "lowest", "singleton"};
 constexpr const char* ClesLongueurs[4] = {"longest", "second", "third", "shortest"};
 
@@ -110,7 +108,8 @@ nlohmann::json JsonFigures(const OptionsEtude& o, const Figures& f) {
         nlohmann::json reussite = nlohmann::json::array();
         for (int niveau = 1; niveau <= 7; ++niveau)
           reussite.push_back(Arrondi(f.Contrats->PourcentageFait(s, q, niveau)));
-        contrats[NomsDenominations[s]][Sieges[q]] = {{"mean", Arrondi(f.Contrats->Moyenne(s, q))}, {"make", reussite}};
+        contrats[NomsDenominations[s]][NomsJoueurs[q]] = {{"mean", Arrondi(f.Contrats->Moyenne(s, q))},
+                                                          {"make", reussite}};
       }
     j["contracts"] = contrats;
     j["contracts_deals"] = f.Contrats->Donnes;
@@ -124,7 +123,7 @@ nlohmann::json JsonFigures(const OptionsEtude& o, const Figures& f) {
     j["par"] = {{"mean", Arrondi(f.Par->Moyenne())},
                 {"histogram", histogramme},
                 {"deals", f.Par->Donnes},
-                {"dealer", Sieges[o.Etude.Donneur]},
+                {"dealer", NomsJoueurs[o.Etude.Donneur]},
                 {"vul", TexteVulnerabilite(o.Etude.Vul)},
                 {"owner", {{"NS", part(f.Par->CampNS)}, {"EW", part(f.Par->CampEO)}, {"none", part(f.Par->Passees)}}}};
   }

@@ -16,6 +16,8 @@
 
 namespace tirvalde::cli {
 
+const char* NomProgramme = "tirvalde-cli";
+
 namespace {
 
 std::atomic<bool> Interruption{false};
@@ -28,7 +30,7 @@ constexpr size_t TailleTampon = 1 << 16;
 const std::atomic<bool>& DrapeauInterruption() { return Interruption; }
 bool Interrompu() { return Interruption.load(); }
 
-void InstalleInterruption() {
+void InstalleInterruption(int autreSignal) {
   static_assert(std::atomic<bool>::is_always_lock_free);
   struct sigaction action {};
   action.sa_handler = SurInterruption;
@@ -38,6 +40,7 @@ void InstalleInterruption() {
   action.sa_flags = SA_RESETHAND;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  if (autreSignal != 0) sigaction(autreSignal, &action, nullptr);
 }
 
 ControlePhase ControleTerminal(const std::string& libelle, std::optional<Langue> tirage) {
@@ -185,7 +188,7 @@ bool SortieReussie(int& statut, Langue langue) {
   if (sortie == nullptr || !sortie->Echoue()) return !std::cout.fail();
   const TableLangue& t = RemplitLangue(langue);
   if (sortie->Erreur() != 0) {
-    std::cerr << "tirvalde-cli: " << Remplit(t.SortieImpossible, {std::strerror(sortie->Erreur())}) << "\n";
+    std::cerr << NomProgramme << ": " << Remplit(t.SortieImpossible, {std::strerror(sortie->Erreur())}) << "\n";
     statut = StatutEcriture;
   } else {
     statut = StatutArret;

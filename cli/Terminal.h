@@ -14,10 +14,14 @@
 
 namespace tirvalde::cli {
 
-// SIGINT and SIGTERM raise the interruption flag; a read or a write blocked
-// on a terminal or a pipe then returns.  A second signal ends the program at
-// once, as if no handler were set.
-void InstalleInterruption();
+// The program's name, which begins the messages of the code the front ends
+// share ("tirvalde-cli: ..."); each front end's main sets its own.
+extern const char* NomProgramme;
+
+// SIGINT and SIGTERM, and `autreSignal` when not 0, raise the interruption
+// flag; a read or a write blocked on a terminal or a pipe then returns.  A
+// second signal ends the program at once, as if no handler were set.
+void InstalleInterruption(int autreSignal = 0);
 const std::atomic<bool>& DrapeauInterruption();
 bool Interrompu();
 

@@ -49,6 +49,7 @@ int Execute(int argc, char** argv, tirvalde::Langue langue) {
 
 int main(int argc, char** argv) {
   using namespace tirvalde::cli;
+  NomProgramme = "tirvalde-cli";
   // Every write to standard output is checked (cli/Terminal.h); Ctrl-C and
   // SIGTERM stop every phase, reading and writing included.
   TamponControle sortie(DescripteurSortie());

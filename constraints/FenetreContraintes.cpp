@@ -73,8 +73,6 @@ QString TexteEntree(int valeur, bool espaceFinale) {
   return texte;
 }
 
-QString Q(const std::string& texte) { return QString::fromStdString(texte); }
-
 void SelectionneValeur(QComboBox* liste, int valeur) {
   for (int i = 0; i < liste->count(); ++i)
     if (LitEntier(liste->itemText(i)) == valeur) {
@@ -111,9 +109,9 @@ QLabel* Etiquette(QWidget* parent, const QString& nom, const QRect& r, const QCo
 std::optional<int> LitEntier(const QString& texte) {
   QString chiffres = texte;
   chiffres.remove(QLatin1Char(' '));
-  bool ok = false;
-  const int valeur = chiffres.toInt(&ok, 10);
-  if (!ok) return std::nullopt;
+  bool lu = false;
+  const int valeur = chiffres.toInt(&lu, 10);
+  if (!lu) return std::nullopt;
   return valeur;
 }
 

@@ -24,16 +24,22 @@ namespace tirvalde {
 // that passed.
 class TestDonne {
  public:
-  TestDonne(const ModeleContraintes& modele, int declarant)
-      : Modele(modele), Declarant(declarant), Forme(FormeCochee(modele)) {}
+  TestDonne(const ModeleContraintes& modele, int declarant);
 
   bool DonneAcceptable(const Tjeux& jeu, std::array<uint16_t, 5>& pointsH, std::array<uint16_t, 5>& pointsHL,
                        std::array<uint64_t, 5>& passages) const;
 
  private:
+  // A player's suit bounds, four 16-bit lanes from clubs to spades (the
+  // layout of a hand's word), so that the four suits are tested at once.
+  struct BornesCouleurs {
+    uint64_t LongMin = 0, LongMax = 0, PointsMin = 0, PointsMax = 0;
+  };
+
   const ModeleContraintes& Modele;
   int Declarant;
   int Forme;  // the ticked South shape entry, -1 for none
+  std::array<BornesCouleurs, 5> Bornes{};
 };
 
 // True when South's hand of `jeu` fits shape entry `forme` (-1: none ticked).

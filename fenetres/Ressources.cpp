@@ -55,9 +55,9 @@ QFont CreePolice(const QString& famille, int pixels, bool gras) {
   QString choisie = famille;
   if (!Present(familles, famille)) {
     choisie.clear();
-    for (const QString& candidate : repli.Familles)
-      if (Present(familles, candidate)) {
-        choisie = candidate;
+    for (const QString& autre : repli.Familles)
+      if (Present(familles, autre)) {
+        choisie = autre;
         break;
       }
     if (choisie.isEmpty() && repli.Genre == QFont::Monospace)

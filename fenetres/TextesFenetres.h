@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <string>
 
 #include "model/Langue.h"
 
@@ -76,5 +77,8 @@ struct TextesFenetres {
 };
 
 const TextesFenetres& TextesDe(Langue langue);
+
+// A text of the language table (UTF-8) as a Qt string.
+inline QString Q(const std::string& texte) { return QString::fromStdString(texte); }
 
 }  // namespace tirvalde

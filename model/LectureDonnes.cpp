@@ -14,9 +14,9 @@ FichierDonnes LitFichierDonnes(const std::string& chemin, const ReglagesLectureD
     std::string_view texte(ligne);
     if (reglages.SuiteIgnoree) {
       texte.remove_prefix(debut);
-      size_t pos = 0;
-      for (int mots = 0; mots < 4 && pos != std::string_view::npos; ++mots) pos = texte.find(' ', pos + 1);
-      if (pos != std::string_view::npos) texte = texte.substr(0, pos);
+      size_t fin = 0;
+      for (int mots = 0; mots < 4 && fin != std::string_view::npos; ++mots) fin = texte.find(' ', fin + 1);
+      if (fin != std::string_view::npos) texte = texte.substr(0, fin);
     }
     auto lu = LitDonnePbn(texte);
     if (auto* erreur = std::get_if<std::string>(&lu))

@@ -21,4 +21,11 @@ std::variant<Tjeux, std::string> LitDonnePbn(std::string_view texte);
 // Player number 1..4 of a seat letter S W N E (French O accepted), or 0.
 int JoueurDeLettre(char lettre);
 
+// Strains and players as PBN, the program's files, its JSON and its
+// contracts write them: strains 1..5 "C" "D" "H" "S" "NT", players 1..4
+// "S" "W" "N" "E" ("?" for none).  DenominationDeTexte and JoueurDeTexte
+// (model/Saisies.h) read them back.
+inline constexpr const char* NomsDenominations[6] = {"", "C", "D", "H", "S", "NT"};
+inline constexpr const char* NomsJoueurs[5] = {"?", "S", "W", "N", "E"};
+
 }  // namespace tirvalde

@@ -4,6 +4,7 @@
 // solve.  Alone (-np 1) it runs the study by itself.
 #include <mpi.h>
 
+#include <csignal>
 #include <iostream>
 #include <memory>
 
@@ -79,6 +80,7 @@ int Execute(int argc, char** argv, Langue langue, int nbRangs, Annonce& annonce)
 }  // namespace
 
 int main(int argc, char** argv) {
+  NomProgramme = "tirvalde-mpi";
   int fourni = 0;
   MPI_Init_thread(&argc, &argv, MPI_THREAD_SERIALIZED, &fourni);
   int rang = 0, nbRangs = 1;
@@ -90,8 +92,11 @@ int main(int argc, char** argv) {
     MPI_Abort(MPI_COMM_WORLD, 1);
   }
   // Ctrl-C on mpirun reaches every rank: each stops its work; rank 0 prints
-  // what was done.
-  InstalleInterruption();
+  // what was done.  mpirun then exits with 1 whatever the ranks return, as it
+  // does whenever it receives SIGINT or SIGTERM itself.  SIGUSR1, which
+  // mpirun passes on to every rank and nothing more, stops the study the
+  // same way and leaves the job the study's own status (3).
+  InstalleInterruption(SIGUSR1);
   if (rang != 0) {
     mpi::ReglagesMpi reglages;
     MPI_Request requete;

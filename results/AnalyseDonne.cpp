@@ -8,8 +8,6 @@ namespace tirvalde {
 
 namespace {
 
-constexpr const char* NomsDenominations[6] = {"", "C", "D", "H", "S", "NT"};
-constexpr const char* Sieges = "?SWNE";
 constexpr const char* LettresCouleurs = "?CDHS";
 constexpr const char* LettresRangs = "23456789TJQKA";
 
@@ -62,7 +60,7 @@ std::string LignesTexte(const Tjeux& jeu, const DemandeAnalyse& demande, const T
     s += '\n';
   }
   for (const TentamesDeclarant& e : analyse.Entames) {
-    s += std::string("  leads ") + NomsDenominations[e.Denomination] + ' ' + Sieges[e.Declarant] + ':';
+    s += std::string("  leads ") + NomsDenominations[e.Denomination] + ' ' + NomsJoueurs[e.Declarant] + ':';
     for (int i = 0; i < e.Cartes.Nombre; ++i)
       s += ' ' + TexteCarte(e.Cartes.Couleurs[i], e.Cartes.Rangs[i]) + ' ' + std::to_string(e.Cartes.Levees[i]);
     s += '\n';
@@ -83,7 +81,7 @@ std::string LigneJson(const Tjeux& jeu, const DemandeAnalyse& demande, const Tan
         s += std::string(premiereCouleur ? "" : ", ") + '"' + NomsDenominations[d] + "\": {";
         premiereCouleur = false;
       }
-      s += std::string(premier ? "" : ", ") + '"' + Sieges[j] + "\": " + std::to_string(analyse.Table(d, j));
+      s += std::string(premier ? "" : ", ") + '"' + NomsJoueurs[j] + "\": " + std::to_string(analyse.Table(d, j));
       premier = false;
     }
     if (!premier) s += '}';
@@ -110,7 +108,7 @@ std::string LigneJson(const Tjeux& jeu, const DemandeAnalyse& demande, const Tan
       } else {
         s += ", ";
       }
-      s += std::string("\"") + Sieges[e.Declarant] + "\": {";
+      s += std::string("\"") + NomsJoueurs[e.Declarant] + "\": {";
       for (int i = 0; i < e.Cartes.Nombre; ++i)
         s += std::string(i ? ", " : "") + '"' + TexteCarte(e.Cartes.Couleurs[i], e.Cartes.Rangs[i]) +
              "\": " + std::to_string(e.Cartes.Levees[i]);

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "model/Cartes.h"
-#include "model/Langue.h"
 #include "model/Marque.h"
 #include "results/AnalyseDonne.h"
 #include "results/BilanEntames.h"

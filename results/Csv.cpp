@@ -7,14 +7,12 @@ namespace tirvalde {
 
 void EcritCsv(std::ostream& sortie, const StockDonnes& stock, const BilanResolution& resolution,
               const ReglagesEtude& etude) {
-  static constexpr const char* Denominations[6] = {"", "C", "D", "H", "S", "NT"};
-  static constexpr const char* Sieges = "?SWNE";
   const bool tables = !resolution.Tables.empty();
   const bool par = etude.Table && tables;
   sortie << "deal,pbn,hcp_S,hcp_W,hcp_N,hcp_E,tricks";
   if (tables)
     for (int s = 1; s <= 5; ++s)
-      for (int j = 1; j <= 4; ++j) sortie << ',' << Denominations[s] << '-' << Sieges[j];
+      for (int j = 1; j <= 4; ++j) sortie << ',' << NomsDenominations[s] << '-' << NomsJoueurs[j];
   if (par) sortie << ",par,par_contracts";
   sortie << "\r\n";
   for (int d = 1; d <= stock.NbDonnes() && sortie; ++d) {

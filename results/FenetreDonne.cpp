@@ -19,8 +19,6 @@ namespace tirvalde {
 
 namespace {
 
-QString Q(const std::string& texte) { return QString::fromStdString(texte); }
-
 // Suit symbols 1..4 (clubs..spades), hearts and diamonds drawn in red.
 const std::array<QString, 5> Symboles{QString(), QStringLiteral("\u2663"), QStringLiteral("\u2666"),
                                       QStringLiteral("\u2665"), QStringLiteral("\u2660")};

@@ -3,42 +3,21 @@
 // symbols, hearts and diamonds in red, each hand's points; the double-dummy
 // table and par when the study solved every contract; each opening lead's
 // value when it solved the leads.  A button puts the deal on the clipboard as
-// a PBN deal line.
+// a PBN deal line.  The listing asks for it; the program opens it (one at a
+// time, in front of the listing).
 #pragma once
 
 #include <QDialog>
 #include <array>
-#include <optional>
 
-#include "model/Cartes.h"
 #include "model/Langue.h"
-#include "model/Marque.h"
-#include "results/BilanEntames.h"
-#include "results/Par.h"
-#include "solver/TableDM.h"
+#include "results/DonneDetaillee.h"
 
 class QLabel;
 class QPushButton;
 class QTableWidget;
 
 namespace tirvalde {
-
-// What the deal window shows of one deal.
-struct DonneDetaillee {
-  int Numero = 0;
-  Tjeux Jeu;
-  std::array<int, 5> PointsH{}, PointsHL{};  // players 1..4
-  // The study's contract: its result is in the table whatever was solved.
-  int Denomination = SansAtout, Declarant = Sud;
-  TtableDM Table;  // -1 where not solved
-  std::optional<TparDM> Par;
-  int Donneur = Nord;  // of the par, and the first hand of the PBN line
-  Vulnerabilite Vul = Vulnerabilite::Aucune;
-  // The leads against the study's strain at NiveauEntames by its declarer:
-  // the declaring side's tricks after each card of the leader.
-  std::optional<ValeursEntames> Entames;
-  int NiveauEntames = 0;
-};
 
 class TFenetreDonne : public QDialog {
   Q_OBJECT

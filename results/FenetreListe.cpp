@@ -23,7 +23,6 @@
 #include "fenetres/TextesFenetres.h"
 #include "results/BilanEtude.h"
 #include "results/Csv.h"
-#include "results/FenetreDonne.h"
 #include "results/Listing.h"
 #include "results/Pbn.h"
 
@@ -274,7 +273,6 @@ void TForm3::FaitLangue() {
   Button1->setText(QString::fromStdString(RemplitLangue(Etat.Langue).BoutonRetour));
   Button2->setText(TextesDe(Etat.Langue).EnregistrerPbn);
   Button3->setText(TextesDe(Etat.Langue).EnregistrerCsv);
-  if (FenetreDonne_) FenetreDonne_->FaitLangue(Etat.Langue);
   // Lines of a sample since replaced are left alone: the window reloads
   // before it is shown.
   if (ModeleValide_ && EtudeAffichee_ == Etat.NumeroEtude) Modele_->ChangeLangue(Etat.Langue);
@@ -283,8 +281,6 @@ void TForm3::FaitLangue() {
 void TForm3::AfficheMains() {
   Button2->setEnabled(Etat.Stock.NbDonnes() > 0);
   Button3->setEnabled(Etat.Stock.NbDonnes() > 0);
-  // A deal of a sample since replaced is not left open.
-  if (FenetreDonne_ && EtudeAffichee_ != Etat.NumeroEtude) FenetreDonne_->close();
   if (ModeleValide_ && EtudeAffichee_ == Etat.NumeroEtude) {
     // Par's dealer or vulnerability may have changed since.
     Modele_->ChangeLangue(Etat.Langue);
@@ -299,11 +295,7 @@ void TForm3::AfficheMains() {
   EtudeAffichee_ = Etat.NumeroEtude;
 }
 
-void TForm3::Button1Click() {
-  // The deal window belongs to the listing: it goes with it.
-  if (FenetreDonne_) FenetreDonne_->close();
-  emit retourDemande();
-}
+void TForm3::Button1Click() { emit retourDemande(); }
 
 void TForm3::Button2Click() {
   if (Etat.Stock.NbDonnes() == 0) return;
@@ -352,8 +344,6 @@ void TForm3::EcritFichier(const QString& chemin, const std::function<void(std::o
   Dialogues_.Informe(this, tf.FichierEcrit.arg(chemin).arg(Etat.Stock.NbDonnes()));
 }
 
-TFenetreDonne* TForm3::FenetreDonne() const { return FenetreDonne_.data(); }
-
 void TForm3::OuvreDonne(int d) {
   if (d < 1 || d > Etat.Stock.NbDonnes()) return;
   DonneDetaillee donne;
@@ -378,10 +368,7 @@ void TForm3::OuvreDonne(int d) {
     donne.Entames = ValeursDeLaDonne(donne.Jeu, Etat.Declarant, resultats.Entames[d]);
     donne.NiveauEntames = Etat.Etude.NiveauContrat();
   }
-
-  if (FenetreDonne_) FenetreDonne_->close();
-  FenetreDonne_ = new TFenetreDonne(donne, Etat.Langue, this);
-  FenetreDonne_->show();
+  emit donneDemandee(donne);
 }
 
 void TForm3::closeEvent(QCloseEvent* evenement) {

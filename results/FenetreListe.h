@@ -1,8 +1,8 @@
 // The deal listing window: every deal of the last study on one line, with
 // the points of each hand; a return button, and buttons that save the
 // sample as a PBN or a CSV file.  A double-click or Enter on a deal's line
-// opens that deal in a window of its own.  The return button says the user
-// wants to go back; the program takes them there.
+// asks for that deal in a window of its own, and the return button says the
+// user wants to go back: the program opens the one and takes them there.
 //
 // The lines are never gathered into one text: a sample may hold ten million
 // deals (over a gigabyte of text).  A list model formats a line when the view
@@ -12,13 +12,13 @@
 
 #include <QAbstractListModel>
 #include <QListView>
-#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <ostream>
 
 #include "model/Langue.h"
+#include "results/DonneDetaillee.h"
 
 class QPushButton;
 
@@ -27,7 +27,6 @@ namespace tirvalde {
 struct EtatProgramme;
 struct StockDonnes;
 class Dialogues;
-class TFenetreDonne;
 
 // The lines of the listing: the heading, an empty line, one line per deal,
 // two closing lines of three spaces; no line before any study.  A deal's
@@ -102,15 +101,15 @@ class TForm3 : public QWidget {
   void Button3Click();  // save as CSV
   // Writes the file with `ecrivain` and says whether it was written.
   void EcritFichier(const QString& chemin, const std::function<void(std::ostream&)>& ecrivain);
-  // Opens deal d (1..N) of the last study in the deal window (one at a
-  // time: a new one replaces it).
+  // Asks for deal d (1..N) of the last study in the deal window.
   void OuvreDonne(int d);
-  // The deal window open, or null.
-  TFenetreDonne* FenetreDonne() const;
 
  signals:
   // Return to the results window asked.
   void retourDemande();
+  // A deal of the listing opened (double-click or Enter on its line): what
+  // the deal window shows of it.
+  void donneDemandee(const tirvalde::DonneDetaillee& donne);
 
  protected:
   void closeEvent(QCloseEvent* evenement) override;
@@ -130,7 +129,6 @@ class TForm3 : public QWidget {
   // for the same sample keeps its place and selection.
   uint64_t EtudeAffichee_ = 0;
   bool ModeleValide_ = false;
-  QPointer<TFenetreDonne> FenetreDonne_;
 };
 
 }  // namespace tirvalde

@@ -29,8 +29,6 @@ namespace tirvalde {
 
 namespace {
 
-QString Q(const std::string& texte) { return QString::fromStdString(texte); }
-
 constexpr int EtiquetteCompte = 2011, EtiquetteLevees = 1234;
 
 const QColor CouleurTete(230, 225, 214), CouleurImpaire(255, 251, 240), CouleurPaire(255, 251, 255);

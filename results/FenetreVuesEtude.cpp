@@ -17,8 +17,6 @@ namespace tirvalde {
 
 namespace {
 
-QString Q(const std::string& texte) { return QString::fromStdString(texte); }
-
 const QColor CouleurFait(0, 128, 0), CouleurChute(255, 0, 0), Marine(0, 0, 128);
 
 QString NomCourt(int joueur, Langue langue) { return Q(RemplitLangue(langue).NomsTableau[joueur - 1]); }

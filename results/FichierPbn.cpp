@@ -8,8 +8,6 @@ namespace tirvalde {
 
 namespace {
 
-constexpr const char* NomsDenominations[6] = {"", "C", "D", "H", "S", "NT"};
-constexpr const char* Sieges = "?SWNE";
 // The order of the analysis tags: declarers N S E W, strains NT S H D C.
 constexpr int OrdreDeclarants[4] = {Nord, Sud, Est, Ouest};
 constexpr int OrdreDenominations[5] = {SansAtout, Pique, Coeur, Carreau, Trefle};
@@ -120,7 +118,7 @@ std::variant<TdonnePlanche, std::string> LitPlanche(const TplanchePbn& planche) 
 TplanchePbn NouvellePlanche(int numero, const Tjeux& jeu, int donneur, Vulnerabilite vul) {
   TplanchePbn p;
   p.Deal = DonneEnPbn(jeu, donneur);
-  p.Dealer = std::string(1, Sieges[donneur]);
+  p.Dealer = NomsJoueurs[donneur];
   p.Vulnerable = TexteVulnerabilite(vul);
   p.Lignes = {"[Board \"" + std::to_string(numero) + "\"]", "[Dealer \"" + p.Dealer + "\"]",
               "[Vulnerable \"" + p.Vulnerable + "\"]", "[Deal \"" + p.Deal + "\"]"};
@@ -179,7 +177,7 @@ void EcritFichierPbn(std::ostream& sortie, const TfichierPbn& fichier, const std
     Tag(sortie, "OptimumResultTable", "Declarer;Denomination\\2R;Result\\2R");
     for (int j : OrdreDeclarants)
       for (int d : OrdreDenominations)
-        sortie << Sieges[j] << ' ' << NomsDenominations[d] << ' ' << int(t(d, j)) << "\r\n";
+        sortie << NomsJoueurs[j] << ' ' << NomsDenominations[d] << ' ' << int(t(d, j)) << "\r\n";
   }
 }
 

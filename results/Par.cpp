@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 
+#include "model/NotationPbn.h"
+
 namespace tirvalde {
 
 namespace {
@@ -30,10 +32,8 @@ struct Encheres {
 }  // namespace
 
 std::string TexteContrat(const TcontratPar& contrat) {
-  static constexpr const char* Noms[6] = {"", "C", "D", "H", "S", "NT"};
-  static constexpr const char* Sieges = "?SWNE";
-  return std::to_string(contrat.Niveau) + Noms[contrat.Denomination] + (contrat.Contre ? "X" : "") + "-" +
-         Sieges[contrat.Declarant];
+  return std::to_string(contrat.Niveau) + NomsDenominations[contrat.Denomination] + (contrat.Contre ? "X" : "") + "-" +
+         NomsJoueurs[contrat.Declarant];
 }
 
 TparDM CalculePar(const TtableDM& table, int donneur, Vulnerabilite vulnerabilite) {

@@ -11,8 +11,6 @@ namespace tirvalde {
 
 namespace {
 
-constexpr const char* LettreSiege = "?SWNE";
-
 std::string DateDuJour() {
   const std::time_t maintenant = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
@@ -33,12 +31,11 @@ void EcritPbn(std::ostream& sortie, const std::vector<Tjeux>& donnes, const Opti
   static constexpr int Donneur[4] = {Nord, Est, Sud, Ouest};
   static constexpr const char* Vulnerabilite[16] = {"None", "NS",  "EW",   "All", "NS",  "EW",   "All", "None",
                                                     "EW",   "All", "None", "NS",  "All", "None", "NS",  "EW"};
-  static constexpr const char* Denomination[6] = {"", "C", "D", "H", "S", "NT"};
   const int niveau = options.Niveau >= 1 && options.Niveau <= 7 ? options.Niveau
                      : options.CouleurEtudiee <= 2              ? 5
                      : options.CouleurEtudiee <= 4              ? 4
                                                                 : 3;
-  const std::string contrat = std::to_string(niveau) + Denomination[options.CouleurEtudiee];
+  const std::string contrat = std::to_string(niveau) + NomsDenominations[options.CouleurEtudiee];
   const std::string date = options.Date.empty() ? DateDuJour() : options.Date;
 
   sortie << "% PBN 2.1\r\n% EXPORT\r\n%\r\n";
@@ -54,11 +51,11 @@ void EcritPbn(std::ostream& sortie, const std::vector<Tjeux>& donnes, const Opti
     Tag(sortie, "North", "");
     Tag(sortie, "East", "");
     Tag(sortie, "South", "");
-    Tag(sortie, "Dealer", std::string(1, LettreSiege[donneur]));
+    Tag(sortie, "Dealer", NomsJoueurs[donneur]);
     Tag(sortie, "Vulnerable", vul);
     Tag(sortie, "Deal", DonneEnPbn(donnes[d], donneur));
     Tag(sortie, "Scoring", "");
-    Tag(sortie, "Declarer", std::string(1, LettreSiege[options.Declarant]));
+    Tag(sortie, "Declarer", NomsJoueurs[options.Declarant]);
     Tag(sortie, "Contract", contrat);
     Tag(sortie, "Result", "");
     std::optional<TparDM> par;
@@ -72,10 +69,10 @@ void EcritPbn(std::ostream& sortie, const std::vector<Tjeux>& donnes, const Opti
       sortie << "[OptimumResultTable \"Declarer;Denomination\\2R;Result\\2R\"]\r\n";
       for (int j : {Nord, Sud, Est, Ouest})
         for (int s : {SansAtout, Pique, Coeur, Carreau, Trefle})
-          sortie << LettreSiege[j] << ' ' << Denomination[s] << ' ' << int(table(s, j)) << "\r\n";
+          sortie << NomsJoueurs[j] << ' ' << NomsDenominations[s] << ' ' << int(table(s, j)) << "\r\n";
     } else if (options.LeveesDeclarant && d < options.LeveesDeclarant->size() && (*options.LeveesDeclarant)[d] >= 0) {
       sortie << "[OptimumResultTable \"Declarer;Denomination\\2R;Result\\2R\"]\r\n"
-             << LettreSiege[options.Declarant] << ' ' << Denomination[options.CouleurEtudiee] << ' '
+             << NomsJoueurs[options.Declarant] << ' ' << NomsDenominations[options.CouleurEtudiee] << ' '
              << static_cast<int>((*options.LeveesDeclarant)[d]) << "\r\n";
     }
     sortie << "\r\n";

@@ -2,16 +2,15 @@
 
 #include <cctype>
 
+#include "model/NotationPbn.h"
 #include "model/Saisies.h"
 
 namespace tirvalde {
 
 std::string TexteContratEtude(const TcontratEtude& c) {
-  static constexpr const char* Denominations[6] = {"", "C", "D", "H", "S", "NT"};
-  static constexpr const char* Sieges = "?SWNE";
   if (c.Niveau < 1 || c.Niveau > 7 || c.Denomination < 1 || c.Denomination > 5 || c.Declarant < 1 || c.Declarant > 4)
     return "?";
-  return std::to_string(c.Niveau) + Denominations[c.Denomination] + '-' + Sieges[c.Declarant];
+  return std::to_string(c.Niveau) + NomsDenominations[c.Denomination] + '-' + NomsJoueurs[c.Declarant];
 }
 
 std::optional<TcontratEtude> LitContratEtude(std::string_view texte, int declarantParDefaut) {

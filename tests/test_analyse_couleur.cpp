@@ -107,28 +107,28 @@ struct Recherche1 {
     return Joue(0, meneur, cartes, faits, k, fin, fixee);
   }
 
-  // Position `pos` of the trick led by `meneur` (with a fixed card, `meneur`
+  // Position `place` of the trick led by `meneur` (with a fixed card, `meneur`
   // is m and the fixed card comes last, played by the player before him).
-  bool Joue(int pos, int meneur, int* cartes, int faits, int k, int fin, int fixee) {
-    if (pos >= 4) return FinPli(meneur, cartes, faits, k, fin);
+  bool Joue(int place, int meneur, int* cartes, int faits, int k, int fin, int fixee) {
+    if (place >= 4) return FinPli(meneur, cartes, faits, k, fin);
     int x = meneur;
-    for (int i = 0; i < pos; ++i) x = Suivant[x];
+    for (int i = 0; i < place; ++i) x = Suivant[x];
     const bool camp = (x & 1) == (m & 1);
-    if (pos == 3 && fixee >= 0) {
+    if (place == 3 && fixee >= 0) {
       cartes[3] = fixee;
       return FinPli(meneur, cartes, faits, k, fin, fixee);
     }
     if (h[x] == 0) {
-      if (pos == 0 && fixee < 0) return false;  // nothing to lead
-      cartes[pos] = -1;
-      return Joue(pos + 1, meneur, cartes, faits, k, fin, fixee);
+      if (place == 0 && fixee < 0) return false;  // nothing to lead
+      cartes[place] = -1;
+      return Joue(place + 1, meneur, cartes, faits, k, fin, fixee);
     }
     bool tous = true, un = false;
     for (int r = 0; r < 13; ++r) {
       if (!(h[x] >> r & 1)) continue;
       h[x] &= ~(1u << r);
-      cartes[pos] = r;
-      const bool v = Joue(pos + 1, meneur, cartes, faits, k, fin, fixee);
+      cartes[place] = r;
+      const bool v = Joue(place + 1, meneur, cartes, faits, k, fin, fixee);
       h[x] |= 1u << r;
       un = un || v;
       tous = tous && v;
@@ -139,10 +139,10 @@ struct Recherche1 {
   }
 
   bool FinPli(int meneur, const int* cartes, int faits, int k, int fin, int fixee = -1) {
-    int gagnant = 0, best = -1;
+    int gagnant = 0, meilleure = -1;
     for (int i = 0, x = meneur; i < 4; ++i, x = Suivant[x]) {
       const int joueur = (fixee >= 0 && i == 3) ? Precedent[m] : x;
-      if (cartes[i] > best) best = cartes[i], gagnant = joueur;
+      if (cartes[i] > meilleure) meilleure = cartes[i], gagnant = joueur;
     }
     if ((gagnant & 1) != (m & 1)) return false;
     ++faits;
@@ -216,9 +216,9 @@ TEST(CompteCouleur, BorneSureDansToutesLesDispositions) {
       for (int b : {1, 2, 3})
         if ((c.Fin == 0 && b == 3) || (b != 3 && (c.Fin & b))) {
           int pli[4] = {};
-          const bool ok = fixee >= 0 ? r.Joue(0, p, pli, 0, c.Levees, b, fixee) : r.Peut(p, 0, c.Levees, b, -1);
-          ASSERT_TRUE(ok) << "holdings " << Texte(m) << "layout " << Texte(n) << "player " << p << " cap " << cap
-                          << " fixed " << fixee << ": count " << c.Levees << " rank " << c.Rang << " end " << c.Fin;
+          const bool reussi = fixee >= 0 ? r.Joue(0, p, pli, 0, c.Levees, b, fixee) : r.Peut(p, 0, c.Levees, b, -1);
+          ASSERT_TRUE(reussi) << "holdings " << Texte(m) << "layout " << Texte(n) << "player " << p << " cap " << cap
+                              << " fixed " << fixee << ": count " << c.Levees << " rank " << c.Rang << " end " << c.Fin;
         }
     }
   }

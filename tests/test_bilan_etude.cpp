@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "model/Textes.h"
 #include "results/BilanEtude.h"
 #include "results/Histogramme.h"
 #include "results/Listing.h"

@@ -24,6 +24,8 @@
 #include "tests/commun/OutilsTests.h"
 
 using tirvalde::LanceCli;
+using tirvalde::LanceCommande;
+using tirvalde::LitFichier;
 using tirvalde::SortieCli;
 
 struct CasMauvais {
@@ -125,8 +127,7 @@ TEST(Cli, JsonAndPbn) {
   EXPECT_EQ(j["attempts"], 20);
   EXPECT_EQ(j["deals_pbn"].size(), 20u);
   EXPECT_EQ(j["probabilities"]["declarer"], 1.0);
-  std::ifstream pbn(fichier);
-  std::string contenu((std::istreambuf_iterator<char>(pbn)), std::istreambuf_iterator<char>());
+  const std::string contenu = LitFichier(fichier.string());
   EXPECT_EQ(contenu.rfind("% PBN 2.1\r\n% EXPORT\r\n", 0), 0u);
   EXPECT_NE(contenu.find("[Board \"20\"]"), std::string::npos);
   EXPECT_NE(contenu.find("[Deal \"" + j["deals_pbn"][19].get<std::string>().substr(0, 2)), std::string::npos);
@@ -161,62 +162,19 @@ TEST(Cli, CapOnAttemptsStopsWithStatusThree) {
 
 namespace {
 
-struct Fin {
-  int Statut;  // exit status, or 128 + the signal that killed it
-  std::string Sortie, Erreurs;
-};
-
-std::string LitFichier(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
-
-// Runs the CLI through `sh -c exec` (so the pid is the CLI's) with stdout
-// sent to `redirection` ("" = a pipe the test reads once `pendant` returns)
-// and stderr to a file.  `pendant(pid, tube)` runs while the CLI works.
-// `script`, when given, is the shell line run instead of the CLI.
-Fin Execute(const std::string& arguments, const std::string& redirection,
-            const std::function<void(pid_t, int)>& pendant = {}, const std::string& script = {}) {
-  const std::string erreurs = testing::TempDir() + "cli_err_" + std::to_string(getpid());
-  const std::string ligne =
-      (script.empty() ? "exec " + std::string(TIRVALDE_CLI) + " " + arguments : "exec 2>" + erreurs + "; " + script) +
-      " 2>" + erreurs + (redirection.empty() ? "" : " " + redirection);
-  int tube[2];
-  if (pipe(tube) != 0) return {-1, {}, {}};
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(tube[1], STDOUT_FILENO);
-    close(tube[0]);
-    close(tube[1]);
-    execl("/bin/sh", "sh", "-c", ligne.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(tube[1]);
-  if (pendant) pendant(pid, tube[0]);
-  Fin fin{-1, {}, {}};
-  std::array<char, 65536> tampon;
-  for (ssize_t lus; (lus = read(tube[0], tampon.data(), tampon.size())) > 0;) fin.Sortie.append(tampon.data(), lus);
-  close(tube[0]);
-  int etat = 0;
-  waitpid(pid, &etat, 0);
-  fin.Statut = WIFEXITED(etat) ? WEXITSTATUS(etat) : 128 + WTERMSIG(etat);
-  fin.Erreurs = LitFichier(erreurs);
-  std::filesystem::remove(erreurs);
-  return fin;
+// Runs the CLI with `arguments` through `exec` (so `pendant` gets the CLI's
+// pid), its standard output sent to `redirection` ("" = the pipe of
+// LanceCommande).  `script`, when given, is the shell line run instead.
+SortieCli Execute(const std::string& arguments, const std::string& redirection,
+                  const std::function<void(pid_t, int)>& pendant = {}, const std::string& script = {}) {
+  const std::string ligne = script.empty() ? "exec " + std::string(TIRVALDE_CLI) + " " + arguments : script;
+  return LanceCommande(redirection.empty() ? ligne : ligne + " " + redirection, pendant);
 }
 
 // The saved deals of the fixture, one per line without their results.
 std::string FichierDonnes(int n) {
-  std::ifstream f(std::string(TIRVALDE_FIXTURES) + "/dd_random_500.txt");
-  std::string ligne, texte;
-  for (int k = 0; k < n && std::getline(f, ligne);) {
-    if (ligne.empty() || ligne[0] == '#') continue;
-    std::istringstream mots(ligne);
-    std::string m[4];
-    mots >> m[0] >> m[1] >> m[2] >> m[3];
-    texte += m[0] + " " + m[1] + " " + m[2] + " " + m[3] + "\n";
-    ++k;
-  }
+  std::string texte;
+  for (const tirvalde::DonneSauvee& d : tirvalde::LitDonnesSauvees(n)) texte += d.texte + "\n";
   return texte;
 }
 
@@ -262,6 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasMauvais{"solve --declarers Q --input /dev/null", "bad declarer \"Q\""},
                     CasMauvais{"solve --input ''", "--input: the value is empty"},
                     CasMauvais{"solve --threads 0 --input /dev/null", "0 not in range 1 to 256"},
+                    CasMauvais{"solve --dealer Q --input /dev/null", "bad dealer \"Q\" or vulnerability \"None\""},
+                    CasMauvais{"solve --lang fr --vul Z --input /dev/null", "donneur \"N\" ou vulnérabilité \"Z\""},
                     CasMauvais{"bench --count ten", "\"ten\" is not a number"},
                     CasMauvais{"bench --strain X", "bad strain \"X\""}));
 
@@ -276,8 +236,8 @@ TEST(Cli, StrainSpellingsAreTheSameEverywhere) {
     EXPECT_EQ(j["declarer"], "W") << ecrite;
   }
   const std::string donnes = EcritTemporaire("epellations.txt", FichierDonnes(1));
-  const Fin court = Execute("solve --strains n,P --declarers o --input " + donnes, "");
-  const Fin long_ = Execute("solve --strains NT,S --declarers W --input " + donnes, "");
+  const SortieCli court = Execute("solve --strains n,P --declarers o --input " + donnes, "");
+  const SortieCli long_ = Execute("solve --strains NT,S --declarers W --input " + donnes, "");
   EXPECT_EQ(court.Statut, 0) << court.Erreurs;
   EXPECT_EQ(court.Sortie, long_.Sortie);
 }
@@ -299,7 +259,7 @@ TEST_P(CliFichiers, ReadAsExpected) {
   const std::string chemin = cas.Contenu.empty() ? cas.Chemin : EcritTemporaire(cas.Nom, cas.Contenu);
   std::string commande = cas.Commande;
   commande.replace(commande.find("FILE"), 4, chemin);
-  const Fin f = Execute(commande, "");
+  const SortieCli f = Execute(commande, "");
   EXPECT_EQ(f.Statut, cas.Statut) << f.Erreurs;
   EXPECT_NE(f.Erreurs.find(cas.Message), std::string::npos) << f.Erreurs;
   if (cas.Statut == 0 && std::string(cas.Commande).rfind("deal", 0) == 0) {
@@ -346,7 +306,7 @@ TEST(Cli, RefusedOutputIsExitOne) {
     for (const std::string& commande :
          std::vector<std::string>{"deal --deals 5 --list", "deal --deals 5 --json", "study --deals 3 --json",
                                   "solve --strains NT --declarers S --input " + donnes, "bench --count 1"}) {
-      const Fin f = Execute(commande, redirection);
+      const SortieCli f = Execute(commande, redirection);
       EXPECT_EQ(f.Statut, 1) << commande << " " << redirection << ": " << f.Erreurs;
       EXPECT_NE(f.Erreurs.find("cannot write to standard output: "), std::string::npos) << f.Erreurs;
     }
@@ -360,7 +320,7 @@ TEST(Cli, RefusedOutputIsExitOne) {
            {"study --deals 3 --pbn " + plein, "cannot write the PBN file"},
            {"study --deals 3 --csv " + plein, "cannot write the CSV file"},
            {"solve --strains NT --declarers S --input " + donnes + " --pbn " + plein, "cannot write the PBN file"}}) {
-    const Fin f = Execute(commande, ">/dev/null");
+    const SortieCli f = Execute(commande, ">/dev/null");
     EXPECT_EQ(f.Statut, 1) << commande << ": " << f.Erreurs;
     EXPECT_NE(f.Erreurs.find(message + " \"" + plein + "\": No space left"), std::string::npos) << f.Erreurs;
     EXPECT_TRUE(std::filesystem::is_symlink(plein)) << commande;
@@ -372,7 +332,7 @@ TEST(Cli, RefusedOutputIsExitOne) {
 // deals starts no more than three workers per phase.
 TEST(Cli, ProcessorCountIsBounded) {
   setenv("NUMBER_OF_PROCESSORS", "100000", 1);
-  const Fin f = Execute("study --deals 3 --json", "");
+  const SortieCli f = Execute("study --deals 3 --json", "");
   unsetenv("NUMBER_OF_PROCESSORS");
   ASSERT_EQ(f.Statut, 0) << f.Erreurs;
   EXPECT_EQ(nlohmann::json::parse(f.Sortie)["threads"], 256);
@@ -386,9 +346,9 @@ TEST(Cli, FewerThreadsWhenTheSystemRefusesThem) {
   GTEST_SKIP() << "the sanitizers reserve more memory than the limit";
 #endif
   const std::string commande = "study --deals 60 --threads 256 --seed 5 --json --list";
-  const Fin libre = Execute(commande, "");
+  const SortieCli libre = Execute(commande, "");
   const std::string ligne = "ulimit -v 600000; exec " + std::string(TIRVALDE_CLI) + " " + commande;
-  const Fin borne = Execute("", "", {}, ligne);
+  const SortieCli borne = Execute("", "", {}, ligne);
   ASSERT_EQ(libre.Statut, 0) << libre.Erreurs;
   ASSERT_EQ(borne.Statut, 0) << borne.Erreurs;
   const auto a = nlohmann::json::parse(libre.Sortie), b = nlohmann::json::parse(borne.Sortie);
@@ -412,7 +372,7 @@ TEST(Cli, FewerThreadsWhenTheSystemRefusesThem) {
 
 // A shape entry replaces South's lengths, and says so.
 TEST(Cli, ShapeOverridingSouthLengthsIsSaid) {
-  const Fin f = Execute("deal --deals 20 --json --list --length S.S=5 --shape 0", "");
+  const SortieCli f = Execute("deal --deals 20 --json --list --length S.S=5 --shape 0", "");
   ASSERT_EQ(f.Statut, 0) << f.Erreurs;
   EXPECT_EQ(f.Erreurs, "tirvalde-cli: South's shape entry replaces the lengths given for South.\n");
   const auto rapport = nlohmann::json::parse(f.Sortie);
@@ -461,7 +421,7 @@ void AttendsTravail(pid_t pid, double secondes) {
 TEST(Cli, SignalsStopEveryPhase) {
   for (int signal : {SIGINT, SIGTERM}) {
     // Dealing a set that almost never comes.
-    Fin f = Execute("deal --deals 3 --threads 1 --length S.S=13", ">/dev/null", [&](pid_t pid, int) {
+    SortieCli f = Execute("deal --deals 3 --threads 1 --length S.S=13", ">/dev/null", [&](pid_t pid, int) {
       Attends(300);
       kill(pid, signal);
     });
@@ -488,12 +448,12 @@ TEST(Cli, SignalsStopEveryPhase) {
 // `solve` interrupted prints the deals solved, in input order, each with its
 // saved result, and says how many there are.
 TEST(Cli, InterruptedSolvePrintsWhatWasSolved) {
-  std::ifstream f(std::string(TIRVALDE_FIXTURES) + "/dd_random_500.txt");
   const std::string donnes = EcritTemporaire("solve_interrompu.txt", FichierDonnes(500));
-  const Fin fin = Execute("solve --threads 2 --strains S --declarers S --input " + donnes, "", [](pid_t pid, int) {
-    AttendsTravail(pid, 3);
-    kill(pid, SIGINT);
-  });
+  const SortieCli fin =
+      Execute("solve --threads 2 --strains S --declarers S --input " + donnes, "", [](pid_t pid, int) {
+        AttendsTravail(pid, 3);
+        kill(pid, SIGINT);
+      });
   EXPECT_EQ(fin.Statut, 3) << fin.Erreurs;
   const int resolues = Compte(fin.Erreurs, "solved");
   EXPECT_EQ(std::count(fin.Sortie.begin(), fin.Sortie.end(), '\n'), resolues) << fin.Erreurs;
@@ -501,15 +461,8 @@ TEST(Cli, InterruptedSolvePrintsWhatWasSolved) {
   EXPECT_LT(resolues, 500);
   // Each line is a deal of the file followed by its saved tricks (spades, South).
   std::map<std::string, std::string> sauvees;
-  for (std::string ligne; std::getline(f, ligne);) {
-    if (ligne.empty() || ligne[0] == '#') continue;
-    std::istringstream mots(ligne);
-    std::string m[4], x;
-    mots >> m[0] >> m[1] >> m[2] >> m[3];
-    std::vector<std::string> levees;
-    while (mots >> x) levees.push_back(x);
-    sauvees[m[0] + " " + m[1] + " " + m[2] + " " + m[3]] = levees[(tirvalde::Pique - 1) * 4 + (tirvalde::Sud - 1)];
-  }
+  for (const tirvalde::DonneSauvee& d : tirvalde::LitDonnesSauvees(500))
+    sauvees[d.texte] = std::to_string(d.levees[tirvalde::IndexSauve(tirvalde::Pique, tirvalde::Sud)]);
   std::istringstream lignes(fin.Sortie);
   for (std::string ligne; std::getline(lignes, ligne);) {
     const size_t espace = ligne.rfind(' ');
@@ -521,7 +474,7 @@ TEST(Cli, InterruptedSolvePrintsWhatWasSolved) {
 // (and exactly those did), and a PBN file being written is removed.
 TEST(Cli, InterruptedWhileWriting) {
   // Standard output is a pipe nobody reads: the listing blocks once it is full.
-  const Fin liste = Execute("deal --deals 100000 --threads 2 --list", "", [](pid_t pid, int tube) {
+  const SortieCli liste = Execute("deal --deals 100000 --threads 2 --list", "", [](pid_t pid, int tube) {
     for (int attente = 0, octets = 0; attente < 10000 && octets < 60000; attente += 5) {
       Attends(5);
       ioctl(tube, FIONREAD, &octets);
@@ -542,7 +495,7 @@ TEST(Cli, InterruptedWhileWriting) {
   const std::string pbn = testing::TempDir() + "interrompu.pbn";
   std::filesystem::remove(pbn);
   // Dealing takes a moment; the file is written once it is over.
-  const Fin fichier = Execute("deal --deals 300000 --threads 2 --pbn " + pbn, ">/dev/null", [&](pid_t pid, int) {
+  const SortieCli fichier = Execute("deal --deals 300000 --threads 2 --pbn " + pbn, ">/dev/null", [&](pid_t pid, int) {
     std::error_code erreur;
     for (int attente = 0; attente < 120000 && !(std::filesystem::file_size(pbn, erreur) > 0 && !erreur); ++attente)
       Attends(1);
@@ -581,7 +534,7 @@ TEST(Cli, InterruptedWhileWritingAFile) {
     if (lecteur >= 0) fcntl(lecteur, F_SETPIPE_SZ, 4096);
     std::string commande = cas.Commande;
     commande.replace(commande.find("FILE"), 4, tube);
-    const Fin f = Execute(commande, "", [&](pid_t pid, int sortie) {
+    const SortieCli f = Execute(commande, "", [&](pid_t pid, int sortie) {
       // Until the pipe is full, or (no reader) the report is out and the
       // command waits in opening the pipe.
       for (int attente = 0, octets = 0; attente < 120000; attente += 5) {

@@ -9,17 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "model/Cartes.h"
 #include "results/FichierPbn.h"
 #include "tests/commun/OutilsTests.h"
 
 namespace tirvalde {
 namespace {
-
-std::string LitTout(const std::filesystem::path& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
 
 // The value of a tag of a board, "" when absent.
 std::string Tag(const TplanchePbn& planche, const std::string& nom) {
@@ -121,7 +115,7 @@ TEST(CliEtude, TableParComparaisonEtFichiers) {
   }
 
   // The CSV file: a heading, then one row per deal with its tricks, table and par.
-  std::istringstream lignes(LitTout(csv));
+  std::istringstream lignes(LitFichier(csv));
   std::string ligne;
   std::getline(lignes, ligne);
   EXPECT_EQ(ligne.rfind("deal,pbn,hcp_S,hcp_W,hcp_N,hcp_E,tricks,C-S,", 0), 0u) << ligne;
@@ -173,7 +167,7 @@ TEST(CliEtude, Entames) {
   EXPECT_FALSE(j.contains("contracts"));
   EXPECT_FALSE(j.contains("par"));
   // The boards name the study's contract; no table, so no par tags.
-  const std::string contenu = LitTout(pbn);
+  const std::string contenu = LitFichier(pbn);
   EXPECT_NE(contenu.find("[Contract \"2S\"]"), std::string::npos);
   EXPECT_EQ(contenu.find("[OptimumScore "), std::string::npos);
   std::filesystem::remove(pbn);

@@ -18,17 +18,6 @@ namespace {
 
 using namespace essais;
 
-struct Sortie {
-  int Statut;
-  std::string Texte;   // standard output
-  std::string Erreur;  // standard error
-};
-
-Sortie Lance(const std::string& arguments) {
-  const SortieCli s = LanceCli(arguments);
-  return {s.Statut, s.Sortie, s.Erreurs};
-}
-
 std::vector<std::string> Lignes(const std::string& texte) {
   std::vector<std::string> lignes;
   std::istringstream in(texte);
@@ -40,7 +29,7 @@ std::vector<std::string> Lignes(const std::string& texte) {
 class CliSolve : public ::testing::Test {
  protected:
   void SetUp() override {
-    donnes_ = LitFixture(2);
+    donnes_ = LitDonnesSauvees(2);
     dossier_ = std::filesystem::temp_directory_path() /
                ("tirvalde_cli_solve_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(dossier_);
@@ -56,9 +45,9 @@ class CliSolve : public ::testing::Test {
 };
 
 TEST_F(CliSolve, JsonTableEtPar) {
-  const Sortie s = Lance("solve --threads 2 --json --par --dealer E --vul All --input " + Chemin("donnes.txt"));
-  ASSERT_EQ(s.Statut, 0) << s.Erreur;
-  const auto lignes = Lignes(s.Texte);
+  const SortieCli s = LanceCli("solve --threads 2 --json --par --dealer E --vul All --input " + Chemin("donnes.txt"));
+  ASSERT_EQ(s.Statut, 0) << s.Erreurs;
+  const auto lignes = Lignes(s.Sortie);
   ASSERT_EQ(lignes.size(), donnes_.size());
   static constexpr const char* Noms[5] = {"C", "D", "H", "S", "NT"};
   static constexpr const char* Sieges[4] = {"S", "W", "N", "E"};
@@ -81,10 +70,10 @@ TEST_F(CliSolve, JsonTableEtPar) {
 // Only the keys asked; every lead of the leader, the smallest being the
 // declarer's result.
 TEST_F(CliSolve, JsonEntames) {
-  const Sortie s =
-      Lance("solve --threads 1 --json --leads --strains NT,S --declarers S --input " + Chemin("donnes.txt"));
-  ASSERT_EQ(s.Statut, 0) << s.Erreur;
-  const auto lignes = Lignes(s.Texte);
+  const SortieCli s =
+      LanceCli("solve --threads 1 --json --leads --strains NT,S --declarers S --input " + Chemin("donnes.txt"));
+  ASSERT_EQ(s.Statut, 0) << s.Erreurs;
+  const auto lignes = Lignes(s.Sortie);
   ASSERT_EQ(lignes.size(), donnes_.size());
   for (size_t k = 0; k < lignes.size(); ++k) {
     const auto j = nlohmann::json::parse(lignes[k]);
@@ -122,9 +111,10 @@ TEST_F(CliSolve, JsonEntames) {
 }
 
 TEST_F(CliSolve, TexteParEtEntames) {
-  const Sortie s = Lance("solve --threads 1 --par --leads --strains NT --declarers N --input " + Chemin("donnes.txt"));
-  ASSERT_EQ(s.Statut, 0) << s.Erreur;
-  const auto lignes = Lignes(s.Texte);
+  const SortieCli s =
+      LanceCli("solve --threads 1 --par --leads --strains NT --declarers N --input " + Chemin("donnes.txt"));
+  ASSERT_EQ(s.Statut, 0) << s.Erreurs;
+  const auto lignes = Lignes(s.Sortie);
   ASSERT_EQ(lignes.size(), 3 * donnes_.size());
   EXPECT_EQ(lignes[0], donnes_[0].texte + " " + std::to_string(donnes_[0].levees[4 * 4 + 2]));
   EXPECT_EQ(lignes[1].rfind("  par ", 0), 0u) << lignes[1];
@@ -138,10 +128,10 @@ TEST_F(CliSolve, MauvaiseLigneJson) {
     std::ofstream f(Chemin("mauvais.txt"));
     f << donnes_[0].texte << "\nS:AKQ\n" << donnes_[1].texte << "\n";
   }
-  const Sortie s = Lance("solve --threads 1 --json --strains C --declarers E --input " + Chemin("mauvais.txt"));
+  const SortieCli s = LanceCli("solve --threads 1 --json --strains C --declarers E --input " + Chemin("mauvais.txt"));
   EXPECT_EQ(s.Statut, 2);
-  EXPECT_NE(s.Erreur.find("line 2"), std::string::npos) << s.Erreur;
-  const auto lignes = Lignes(s.Texte);
+  EXPECT_NE(s.Erreurs.find("line 2"), std::string::npos) << s.Erreurs;
+  const auto lignes = Lignes(s.Sortie);
   ASSERT_EQ(lignes.size(), 2u);
   EXPECT_EQ(nlohmann::json::parse(lignes[1])["tricks"]["C"]["E"], donnes_[1].levees[3]);
 }
@@ -154,9 +144,9 @@ struct CasOptionMauvaise {
 class CliSolveOption : public ::testing::TestWithParam<CasOptionMauvaise> {};
 
 TEST_P(CliSolveOption, StatutDeux) {
-  const Sortie s = Lance(std::string("solve --input /dev/null ") + GetParam().arguments);
-  EXPECT_EQ(s.Statut, 2) << s.Texte << s.Erreur;
-  EXPECT_NE(s.Erreur.find(GetParam().cite), std::string::npos) << s.Erreur;
+  const SortieCli s = LanceCli(std::string("solve --input /dev/null ") + GetParam().arguments);
+  EXPECT_EQ(s.Statut, 2) << s.Sortie << s.Erreurs;
+  EXPECT_NE(s.Erreurs.find(GetParam().cite), std::string::npos) << s.Erreurs;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, CliSolveOption,
@@ -167,29 +157,27 @@ INSTANTIATE_TEST_SUITE_P(Cas, CliSolveOption,
                                            CasOptionMauvaise{"--leads=1", "leads"},
                                            CasOptionMauvaise{"--vul ''", "--vul: the value is empty"},
                                            CasOptionMauvaise{"--dealer ''", "--dealer: the value is empty"},
-                                           CasOptionMauvaise{"--lang fr --dealer Q", "donneur \"Q\" incorrect"},
-                                           CasOptionMauvaise{"--lang fr --vul Q", "vulnérabilité \"Q\" incorrecte"}));
+                                           CasOptionMauvaise{"--lang fr --dealer Q", "donneur \"Q\" ou"},
+                                           CasOptionMauvaise{"--lang fr --vul Q", "vulnérabilité \"Q\" incorrects"}));
 
 // The PBN round trip: the file written from deal lines, read back, gives the
 // same tables, and written again from itself is the same file.
 TEST_F(CliSolve, AllerRetourPbn) {
-  const Sortie a = Lance("solve --threads 2 --json --dealer S --vul EW --input " + Chemin("donnes.txt") + " --pbn " +
-                         Chemin("a.pbn"));
-  ASSERT_EQ(a.Statut, 0) << a.Erreur;
-  std::ifstream fa(Chemin("a.pbn"), std::ios::binary);
-  const std::string pbn{std::istreambuf_iterator<char>(fa), std::istreambuf_iterator<char>()};
+  const SortieCli a = LanceCli("solve --threads 2 --json --dealer S --vul EW --input " + Chemin("donnes.txt") +
+                               " --pbn " + Chemin("a.pbn"));
+  ASSERT_EQ(a.Statut, 0) << a.Erreurs;
+  const std::string pbn = LitFichier(Chemin("a.pbn"));
   EXPECT_NE(pbn.find("[Dealer \"S\"]\r\n[Vulnerable \"EW\"]"), std::string::npos);
   EXPECT_EQ(std::count(pbn.begin(), pbn.end(), '['), 2 * (4 + 4)) << pbn;
 
-  const Sortie b = Lance("solve --threads 1 --json --input " + Chemin("a.pbn") + " --pbn " + Chemin("b.pbn"));
-  ASSERT_EQ(b.Statut, 0) << b.Erreur;
-  EXPECT_EQ(b.Texte, a.Texte);
-  std::ifstream fb(Chemin("b.pbn"), std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(fb), std::istreambuf_iterator<char>()), pbn);
+  const SortieCli b = LanceCli("solve --threads 1 --json --input " + Chemin("a.pbn") + " --pbn " + Chemin("b.pbn"));
+  ASSERT_EQ(b.Statut, 0) << b.Erreurs;
+  EXPECT_EQ(b.Sortie, a.Sortie);
+  EXPECT_EQ(LitFichier(Chemin("b.pbn")), pbn);
 
   // Each board's par from its own dealer and vulnerability.
-  const Sortie c = Lance("solve --threads 1 --json --par --dealer N --vul None --input " + Chemin("a.pbn"));
-  const auto lignes = Lignes(c.Texte);
+  const SortieCli c = LanceCli("solve --threads 1 --json --par --dealer N --vul None --input " + Chemin("a.pbn"));
+  const auto lignes = Lignes(c.Sortie);
   ASSERT_EQ(lignes.size(), 2u);
   for (size_t k = 0; k < 2; ++k) {
     TtableDM t;
@@ -207,22 +195,21 @@ TEST_F(CliSolve, PbnPlancheMauvaise) {
     std::ofstream f(Chemin("m.pbn"));
     f << "% PBN 2.1\n\n[Board \"1\"]\n[Deal \"N:AKQ\"]\n\n[Board \"2\"]\n[Deal \"" << donnes_[0].texte << "\"]\n";
   }
-  const Sortie s =
-      Lance("solve --threads 1 --strains NT --declarers S --input " + Chemin("m.pbn") + " --pbn " + Chemin("n.pbn"));
+  const SortieCli s =
+      LanceCli("solve --threads 1 --strains NT --declarers S --input " + Chemin("m.pbn") + " --pbn " + Chemin("n.pbn"));
   EXPECT_EQ(s.Statut, 2);
-  EXPECT_NE(s.Erreur.find("line 3"), std::string::npos) << s.Erreur;
-  EXPECT_EQ(Lignes(s.Texte).size(), 1u);
-  std::ifstream f(Chemin("n.pbn"), std::ios::binary);
-  const std::string pbn{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  EXPECT_NE(s.Erreurs.find("line 3"), std::string::npos) << s.Erreurs;
+  EXPECT_EQ(Lignes(s.Sortie).size(), 1u);
+  const std::string pbn = LitFichier(Chemin("n.pbn"));
   EXPECT_NE(pbn.find("[Board \"1\"]\r\n[Deal \"N:AKQ\"]\r\n\r\n[Board \"2\"]"), std::string::npos) << pbn;
   EXPECT_EQ(std::count(pbn.begin(), pbn.end(), '['), 2 + 2 + 4);
 }
 
 TEST_F(CliSolve, PbnNonEcrit) {
-  const Sortie s = Lance("solve --threads 1 --strains C --declarers S --input " + Chemin("donnes.txt") +
-                         " --pbn /nonexistent/dir/x.pbn");
+  const SortieCli s = LanceCli("solve --threads 1 --strains C --declarers S --input " + Chemin("donnes.txt") +
+                               " --pbn /nonexistent/dir/x.pbn");
   EXPECT_EQ(s.Statut, 1);
-  EXPECT_NE(s.Erreur.find("/nonexistent/dir/x.pbn"), std::string::npos);
+  EXPECT_NE(s.Erreurs.find("/nonexistent/dir/x.pbn"), std::string::npos);
 }
 
 }  // namespace

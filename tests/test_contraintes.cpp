@@ -11,6 +11,7 @@
 #include "dealing/ComposeMains.h"
 #include "model/Contraintes.h"
 #include "model/Tables.h"
+#include "tests/commun/OutilsTests.h"
 
 using namespace tirvalde;
 
@@ -297,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
 // free or widened), with a shape South's hand fits when one does.
 TEST(CoherentDeals, EveryBoundMetByADealPasses) {
   Alea alea(20261217);
-  const int nbDonnes = std::getenv("TIRVALDE_TESTS_REDUITS") ? 300 : 3000;
+  const int nbDonnes = TestsReduits() ? 300 : 3000;
   for (int n = 0; n < nbDonnes; ++n) {
     Tjeux jeu;
     DistribueDonne(alea, jeu);

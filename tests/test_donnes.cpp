@@ -11,6 +11,7 @@
 #include "model/NotationPbn.h"
 #include "run/PhaseComposition.h"
 #include "run/Tranches.h"
+#include "tests/commun/OutilsTests.h"
 
 using namespace tirvalde;
 
@@ -222,6 +223,66 @@ TEST(Dealer, EveryDealMeetsEveryConstraint) {
         EXPECT_GE(t, 2);
         EXPECT_LE(t, 5);
       }
+    }
+  }
+}
+
+// The dealer's test checks the four suits of a hand at once; here each bound
+// is checked alone.  Every bound is on what the deal holds or neutral, and in
+// one deal of two one bound is moved a step inwards, so that each bound is met
+// exactly and crossed, from below and from above: the same verdict, the same
+// passes, and for a kept deal the same points.
+TEST(Dealer, TestAgreesWithEachBoundCheckedAlone) {
+  Alea alea(4242);
+  const int nbDonnes = TestsReduits() ? 3000 : 30000;
+  for (int n = 0; n < nbDonnes; ++n) {
+    Tjeux jeu;
+    DistribueDonne(alea, jeu);
+    // One deal in two, bound number `franchie` of the 88 moves a step inwards.
+    const int franchie = static_cast<int>(alea.Tire(2 * 88));
+    int numero = 0;
+    auto pres = [&](int v, int neutre) {
+      const bool min = numero % 2 == 0;
+      const int borne = alea.Tire(2) == 0 ? v : neutre;
+      return numero++ == franchie ? borne + (min ? 1 : -1) : borne;
+    };
+    ModeleContraintes m = ModeleContraintes::Neutre();
+    std::array<int, 5> ph{}, phl{}, as{};
+    std::array<std::array<int, 5>, 5> longueur{}, points{};
+    for (int p = 1; p <= 4; ++p) {
+      for (int s = 1; s <= 4; ++s) {
+        const uint32_t h = jeu(p, s);
+        longueur[p][s] = std::popcount(h);
+        points[p][s] = 4 * ((h >> 12) & 1) + 3 * ((h >> 11) & 1) + 2 * ((h >> 10) & 1) + ((h >> 9) & 1);
+        m.LongMin[p][s] = pres(longueur[p][s], 0), m.LongMax[p][s] = pres(longueur[p][s], LongNeutreMax);
+        m.Grille2Min[p][s] = pres(points[p][s], 0), m.Grille2Max[p][s] = pres(points[p][s], Grille2NeutreMax);
+        ph[p] += points[p][s];
+        phl[p] += points[p][s] + std::max(0, longueur[p][s] - 4);
+        as[p] += (h >> 12) & 1;
+      }
+      m.PHMin[p] = pres(ph[p], 0), m.PHMax[p] = pres(ph[p], PHNeutreMax);
+      m.PHLMin[p] = pres(phl[p], 0), m.PHLMax[p] = pres(phl[p], PHLNeutreMax);
+      m.AsMin[p] = pres(as[p], 0), m.AsMax[p] = pres(as[p], AsNeutreMax);
+    }
+    m.CalculeDrapeaux();
+    const int declarant = 1 + static_cast<int>(alea.Tire(4));
+    std::array<uint64_t, 5> attendus{};
+    bool garde = true;
+    for (int tour = 0, p = declarant; tour < 4 && garde; ++tour, p = Suivant[p]) {
+      for (int s = 1; s <= 4; ++s)
+        garde = garde && longueur[p][s] >= m.LongMin[p][s] && longueur[p][s] <= m.LongMax[p][s] &&
+                points[p][s] >= m.Grille2Min[p][s] && points[p][s] <= m.Grille2Max[p][s];
+      garde = garde && ph[p] >= m.PHMin[p] && ph[p] <= m.PHMax[p] && phl[p] >= m.PHLMin[p] && phl[p] <= m.PHLMax[p] &&
+              as[p] >= m.AsMin[p] && as[p] <= m.AsMax[p];
+      if (garde) ++attendus[p];
+    }
+    std::array<uint16_t, 5> pointsH{}, pointsHL{};
+    std::array<uint64_t, 5> passages{};
+    ASSERT_EQ(TestDonne(m, declarant).DonneAcceptable(jeu, pointsH, pointsHL, passages), garde) << n;
+    ASSERT_EQ(passages, attendus) << n;
+    for (int p = 1; garde && p <= 4; ++p) {
+      EXPECT_EQ(pointsH[p], ph[p]) << n;
+      EXPECT_EQ(pointsHL[p], phl[p]) << n;
     }
   }
 }

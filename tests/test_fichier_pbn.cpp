@@ -4,7 +4,6 @@
 #include <sstream>
 #include <string>
 
-#include "model/NotationPbn.h"
 #include "results/FichierPbn.h"
 
 namespace tirvalde {
@@ -111,9 +110,9 @@ TEST(FichierPbn, EcritureRelue) {
   par.Score = -420;
   par.Contrats = {{4, Pique, Est, false}, {4, Pique, Ouest, false}};
   const std::vector<std::optional<TparDM>> pars = {par, par};
-  std::ostringstream out;
-  EcritFichierPbn(out, f, tables, pars);
-  const std::string ecrit = out.str();
+  std::ostringstream flux;
+  EcritFichierPbn(flux, f, tables, pars);
+  const std::string ecrit = flux.str();
   for (const char* garde : {"[Event \"Club\"]", "[Annotator \"me\"]", "{ A note\r\n[Deal \"not a deal\"]\r\n}",
                             "[Dealer \"#\"]", "% PBN 2.1\r\n% EXPORT\r\n"})
     EXPECT_NE(ecrit.find(garde), std::string::npos) << garde;
@@ -141,10 +140,10 @@ TEST(FichierPbn, EcritureRelue) {
 TEST(FichierPbn, SansAnalyseInchangee) {
   std::istringstream in(Fichier);
   const TfichierPbn f = LitFichierPbn(in);
-  std::ostringstream out;
-  EcritFichierPbn(out, f, {TtableDM{}, TtableDM{}}, {std::nullopt, std::nullopt});
-  EXPECT_NE(out.str().find("[OptimumScore \"NS 0\"]\r\n[OptimumResultTable"), std::string::npos);
-  EXPECT_NE(out.str().find("N NT 1\r\nS NT 1\r\n"), std::string::npos);
+  std::ostringstream flux;
+  EcritFichierPbn(flux, f, {TtableDM{}, TtableDM{}}, {std::nullopt, std::nullopt});
+  EXPECT_NE(flux.str().find("[OptimumScore \"NS 0\"]\r\n[OptimumResultTable"), std::string::npos);
+  EXPECT_NE(flux.str().find("N NT 1\r\nS NT 1\r\n"), std::string::npos);
 }
 
 TEST(FichierPbn, Reconnu) {

@@ -2,12 +2,10 @@
 // with the same options: the same study, and the same ways of stopping.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
@@ -29,11 +27,6 @@ nlohmann::json SansTemps(const std::string& texte) {
   j.erase("dealing_seconds");
   j.erase("solving_seconds");
   return j;
-}
-
-std::string LitFichier(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
 }  // namespace
@@ -75,9 +68,10 @@ TEST(Mpi, SameStudyAsOneProcess) {
 }
 
 // The cap on random deals holds for the whole job, with the message of one
-// process; a rank that dies fails the study instead of shrinking it.  Which
-// blocks the capped attempts go to depends on the order in which the ranks
-// ask for them, so the deals found in them may be some or none.
+// process; a bad option is refused as by one process; a rank that dies fails
+// the study instead of shrinking it.  Which blocks the capped attempts go to
+// depends on the order in which the ranks ask for them, so the deals found in
+// them may be some or none.
 TEST(Mpi, CapAndDeadRank) {
   const SortieCli cap = LanceCommande(Mpirun("study --deals 50 --length S.S=8-13 --seed 3 --max-attempts 1000"));
   EXPECT_EQ(cap.Statut, 3) << cap.Texte;
@@ -87,6 +81,11 @@ TEST(Mpi, CapAndDeadRank) {
       << cap.Erreurs;
   EXPECT_EQ(cap.Sortie, "");
 
+  // A message of the code shared with tirvalde-cli names the program running.
+  const SortieCli mauvaise = LanceCommande(Mpirun("study --deals 10 --compare 9Z-S"));
+  EXPECT_EQ(mauvaise.Statut, 2);
+  EXPECT_EQ(mauvaise.Erreurs.rfind("tirvalde-mpi: bad comparison \"9Z-S\"", 0), 0u) << mauvaise.Erreurs;
+
   const SortieCli mort =
       LanceCommande("TIRVALDE_MPI_ABANDON=2 " + Mpirun("study --deals 300 --seed 5 --json", "-x TIRVALDE_MPI_ABANDON"));
   EXPECT_NE(mort.Statut, 0) << mort.Texte;
@@ -94,32 +93,32 @@ TEST(Mpi, CapAndDeadRank) {
 }
 
 // Ctrl-C on mpirun reaches every rank: rank 0 prints the report of the deals
-// solved so far and says how many.  (mpirun itself then exits with 1.)
+// solved so far and says how many.  mpirun itself then exits with 1, as it
+// does whenever it receives SIGINT; SIGUSR1, which it only passes on, stops
+// the study the same way and the job ends with the study's status, 3.
 TEST(Mpi, InterruptPrintsThePartialStudy) {
-  const std::string erreurs = testing::TempDir() + "mpi_err", sortie = testing::TempDir() + "mpi_out";
-  const std::string ligne =
-      "exec " + Mpirun("study --deals 3000 --seed 5 --threads 1") + " >" + sortie + " 2>" + erreurs;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    execl("/bin/sh", "sh", "-c", ligne.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+  for (const int signe : {SIGINT, SIGUSR1}) {
+    SCOPED_TRACE(signe);
+    const SortieCli fin =
+        LanceCommande("exec " + Mpirun("study --deals 3000 --seed 5 --threads 1"), [signe](pid_t pid, int) {
+          std::this_thread::sleep_for(std::chrono::seconds(5));
+          kill(pid, signe);
+        });
+    ASSERT_TRUE(fin.Statut >= 0 && fin.Statut < 128) << fin.Statut;
+    if (signe == SIGUSR1)
+      EXPECT_EQ(fin.Statut, 3);
+    else
+      EXPECT_NE(fin.Statut, 0);
+    std::smatch m;
+    ASSERT_TRUE(
+        std::regex_search(fin.Erreurs, m, std::regex("The study was cancelled\\. ([0-9]+) of 3000 deals solved\\.")))
+        << fin.Erreurs;
+    const int resolues = std::stoi(m[1]);
+    EXPECT_GT(resolues, 0);
+    EXPECT_LT(resolues, 3000);
+    EXPECT_NE(fin.Sortie.find(" on a sample of " + std::to_string(resolues) + " random deals"), std::string::npos)
+        << fin.Sortie;
   }
-  ASSERT_GT(pid, 0);
-  std::this_thread::sleep_for(std::chrono::seconds(5));
-  kill(pid, SIGINT);
-  int etat = 0;
-  waitpid(pid, &etat, 0);
-  EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) != 0);
-  const std::string texte = LitFichier(sortie), message = LitFichier(erreurs);
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(message, m, std::regex("The study was cancelled\\. ([0-9]+) of 3000 deals solved\\.")))
-      << message;
-  const int resolues = std::stoi(m[1]);
-  EXPECT_GT(resolues, 0);
-  EXPECT_LT(resolues, 3000);
-  EXPECT_NE(texte.find(" on a sample of " + std::to_string(resolues) + " random deals"), std::string::npos) << texte;
-  std::filesystem::remove(erreurs);
-  std::filesystem::remove(sortie);
 }
 
 }  // namespace tirvalde

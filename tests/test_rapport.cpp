@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "model/NotationPbn.h"
-#include "model/Textes.h"
 #include "results/Histogramme.h"
 #include "results/Listing.h"
 #include "results/Pbn.h"

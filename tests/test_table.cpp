@@ -23,7 +23,7 @@ using namespace essais;
 // Every saved result of every deal, through the table, the deals shared out
 // among the processors.
 TEST(TableFixture, VingtResultatsParDonne) {
-  const auto donnes = LitFixture(NbDonnesFixture());
+  const auto donnes = LitDonnesSauvees(NbDonnesFixture());
   ASSERT_FALSE(donnes.empty());
   std::vector<TtableDM> tables(donnes.size());
   std::atomic<size_t> prochaine{0};
@@ -43,7 +43,7 @@ TEST(TableFixture, VingtResultatsParDonne) {
 
 // Only the results asked are solved; the others stay unknown.
 TEST(TableFixture, PartieDemandee) {
-  const auto donnes = LitFixture(1);
+  const auto donnes = LitDonnesSauvees(1);
   auto solveur = std::make_unique<TListeSDM>();
   TtableDM table;
   ASSERT_TRUE(CalculeTable(*solveur, donnes[0].jeu, table, BitTable(Coeur, Ouest) | BitTable(SansAtout, Nord)));
@@ -134,7 +134,7 @@ TEST(ValeursCartes, UneRechercheParSuite) {
 
 TEST(EntamesFixture, MinimumEgalTable) {
   const int n = TestsReduits() ? 3 : 20;
-  const auto donnes = LitFixture(n);
+  const auto donnes = LitDonnesSauvees(n);
   auto solveur = std::make_unique<TListeSDM>();
   for (int k = 0; k < static_cast<int>(donnes.size()); ++k) {
     const int denomination = k % 5 + 1, declarant = (k / 5) % 4 + 1;

@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "model/NotationPbn.h"
 #include "solver/SolveurDM.h"
 #include "tests/commun/OutilsTests.h"
 
@@ -31,14 +30,14 @@ struct Partie {
 };
 
 inline int GagnantPli(const Partie& p, const std::vector<std::pair<int, int>>& pli, int meneur) {
-  int gagnant = meneur, ws = pli[0].first, best = pli[0].second, q = meneur;
+  int gagnant = meneur, couleurGagnante = pli[0].first, rangGagnant = pli[0].second, q = meneur;
   for (int i = 1; i < 4; ++i) {
     q = Suivant[q];
     const auto [s, r] = pli[i];
-    if (s == ws && r > best)
-      best = r, gagnant = q;
-    else if (s != ws && s == p.atout)
-      ws = s, best = r, gagnant = q;
+    if (s == couleurGagnante && r > rangGagnant)
+      rangGagnant = r, gagnant = q;
+    else if (s != couleurGagnante && s == p.atout)
+      couleurGagnante = s, rangGagnant = r, gagnant = q;
   }
   return gagnant;
 }
@@ -107,10 +106,10 @@ inline Fin FinAleatoire(std::mt19937& alea, int nbPlis, int denomination, int en
   for (int i = 0; i < jouees; ++i, q = Suivant[q]) {
     std::vector<std::pair<int, int>> legales;
     const int entame = f.pli.empty() ? 0 : f.pli[0].first;
-    const bool suit = entame && f.partie.mains[q][entame];
+    const bool fournit = entame && f.partie.mains[q][entame];
     for (int s = 1; s <= 4; ++s)
       for (int r = 0; r < 13; ++r)
-        if ((f.partie.mains[q][s] & (1u << r)) && (!suit || s == entame)) legales.emplace_back(s, r);
+        if ((f.partie.mains[q][s] & (1u << r)) && (!fournit || s == entame)) legales.emplace_back(s, r);
     const auto carte = legales[std::uniform_int_distribution<size_t>(0, legales.size() - 1)(alea)];
     f.partie.mains[q][carte.first] &= static_cast<uint16_t>(~(1u << carte.second));
     f.pli.push_back(carte);
@@ -134,9 +133,6 @@ inline std::string Decrit(const Fin& f) {
   for (auto [s, r] : f.pli) o << " " << s << "/" << r;
   return o.str();
 }
-
-// The first `maximum` saved deals.
-inline std::vector<DonneSauvee> LitFixture(int maximum) { return LitDonnesSauvees(maximum); }
 
 // How many saved deals are compared: the whole file, or a few under the
 // sanitizers; TIRVALDE_DONNES_FIXTURE overrides it.

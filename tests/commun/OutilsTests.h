@@ -1,6 +1,7 @@
 // What several test programs share: the switch that shortens the longest
 // tests (the sanitizer build sets it), the saved double-dummy results of
-// the fixture file, and running tirvalde-cli with its outputs captured.
+// the fixture file, reading a whole file, and running a command (tirvalde-cli,
+// mpirun) with its outputs captured.
 //
 // TIRVALDE_FIXTURES (the fixture folder) and TIRVALDE_CLI (the program's
 // path) are set by tests/CMakeLists.txt.
@@ -15,6 +16,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,15 +66,26 @@ inline std::vector<DonneSauvee> LitDonnesSauvees(int maximum) {
   return donnes;
 }
 
-// What tirvalde-cli wrote and its exit status (-1 when it did not exit).
+// The whole content of a file ("" when it cannot be read).
+inline std::string LitFichier(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// What the command wrote and its exit status (128 + the signal that killed
+// it; -1 when it could not be started).
 struct SortieCli {
   int Statut = -1;
   std::string Sortie, Erreurs;  // stdout, stderr
   std::string Texte;            // both, in the order they were written
 };
 
-// Runs the shell line `commande` with no input.
-inline SortieCli LanceCommande(const std::string& commande) {
+// Runs the shell line `commande` with no input.  `pendant(pid, sortie)`,
+// when given, runs while the command works: `pid` is the shell's (a line
+// starting with `exec` makes it the command's), `sortie` the read end of its
+// standard output, which nothing reads until `pendant` returns.
+inline SortieCli LanceCommande(const std::string& commande,
+                               const std::function<void(pid_t pid, int sortie)>& pendant = {}) {
   SortieCli resultat;
   int sortie[2], erreurs[2];
   if (pipe(sortie) != 0) return resultat;
@@ -99,6 +113,7 @@ inline SortieCli LanceCommande(const std::string& commande) {
     close(erreurs[0]);
     return resultat;
   }
+  if (pendant) pendant(fils, sortie[0]);
   std::array<pollfd, 2> flux{{{sortie[0], POLLIN, 0}, {erreurs[0], POLLIN, 0}}};
   std::array<std::string*, 2> destinations{&resultat.Sortie, &resultat.Erreurs};
   int ouverts = 2;
@@ -125,7 +140,8 @@ inline SortieCli LanceCommande(const std::string& commande) {
   for (const pollfd& f : flux)
     if (f.fd >= 0) close(f.fd);
   int etat = 0;
-  if (waitpid(fils, &etat, 0) == fils && WIFEXITED(etat)) resultat.Statut = WEXITSTATUS(etat);
+  if (waitpid(fils, &etat, 0) == fils)
+    resultat.Statut = WIFEXITED(etat) ? WEXITSTATUS(etat) : WIFSIGNALED(etat) ? 128 + WTERMSIG(etat) : -1;
   return resultat;
 }
 

@@ -1,6 +1,6 @@
 // What the window tests share: dialogs answered in place of the user, a
-// control found by name, a list set to a value, and the program's texts as
-// Qt strings.
+// control found by name, a list set to a value (the program's texts as Qt
+// strings, Q, come from fenetres/TextesFenetres.h).
 #pragma once
 
 #include <QComboBox>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "fenetres/Dialogues.h"
+#include "fenetres/TextesFenetres.h"
 
 namespace tirvalde {
 
@@ -35,8 +36,6 @@ class DialoguesTest : public Dialogues {
     return true;
   }
 };
-
-inline QString Q(const std::string& texte) { return QString::fromStdString(texte); }
 
 // The control of a window by its name; the test stops when there is none.
 template <typename T>

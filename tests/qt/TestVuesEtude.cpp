@@ -84,7 +84,7 @@ struct Banc {
                             relache ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(zone, &evenement);
     }
-    return F.Form3->FenetreDonne();
+    return F.FenetreDonne();
   }
 };
 
@@ -439,13 +439,13 @@ class TestVuesEtude : public QObject {
     auto* vue = Controle<QListView>(b.F.Form3.get(), "Memo1");
     vue->setCurrentIndex(vue->model()->index(2, 0));
     QTest::keyClick(vue, Qt::Key_Return);
-    QVERIFY(b.F.Form3->FenetreDonne() != nullptr);
-    QCOMPARE(b.F.Form3->FenetreDonne()->Donne().Numero, 1);
+    QVERIFY(b.F.FenetreDonne() != nullptr);
+    QCOMPARE(b.F.FenetreDonne()->Donne().Numero, 1);
     // The heading is no deal.
     vue->setCurrentIndex(vue->model()->index(0, 0));
     QTest::keyClick(vue, Qt::Key_Return);
-    QCOMPARE(b.F.Form3->FenetreDonne()->Donne().Numero, 1);
-    b.F.Form3->FenetreDonne()->close();
+    QCOMPARE(b.F.FenetreDonne()->Donne().Numero, 1);
+    b.F.FenetreDonne()->close();
     Controle<QPushButton>(b.F.Form3.get(), "Button1")->click();
   }
 
