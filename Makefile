@@ -38,8 +38,9 @@ build-san: deps
 	@cmake --build $(BUILD_SAN) -j $(JOBS)
 
 # ThreadSanitizer: the core and its tests only, to run the threaded tests
-# (dealing, solving, a whole study, cancelling).
-TSAN_TESTS := Dealer|Tranches|PhaseResolution|Annulation|Interruption|Threads|Etude
+# (dealing and its cap, solving, the table and the leads, a whole study,
+# cancelling and Ctrl-C in every phase).
+TSAN_TESTS := Dealer|PlafondTest|Tranches|PhaseResolution|Annulation|Interruption|Interrupted|Signals|Threads|Etude
 
 build-tsan: deps
 	@cmake -S . -B $(BUILD_TSAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIRVALDE_TSAN=ON -DTIRVALDE_WINDOWS=OFF >/dev/null

@@ -30,8 +30,9 @@ void AjouteCommandeDeal(CLI::App& app, int& statut, Langue langue) {
       if (o.Liste) listees = ImprimeListe(stock, o.LangueEtude);
     }
     const std::string n = std::to_string(o.NbDonnes);
-    if (!SortieTerminee(o, Remplit(RemplitLangue(o.LangueEtude).DonnesDistribuees, {n, n}), listees, statut)) return;
-    EcritFichierPbn(o, stock, nullptr, statut);
+    const std::string faites = Remplit(RemplitLangue(o.LangueEtude).DonnesDistribuees, {n, n});
+    if (!SortieTerminee(o, faites, listees, statut)) return;
+    EcritFichierPbn(o, stock, nullptr, faites, statut);
   });
 }
 

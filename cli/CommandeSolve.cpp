@@ -4,10 +4,6 @@
 // in the order of the input whatever the number of threads.  The deals are
 // solved through the run control of a study: one deal per slice, taken in
 // input order by the workers, Ctrl-C and the progress bar.
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -16,6 +12,7 @@
 #include <vector>
 
 #include "cli/Commandes.h"
+#include "cli/Sorties.h"
 #include "cli/Terminal.h"
 #include "cli/Valeurs.h"
 #include "model/LectureLignes.h"
@@ -94,8 +91,9 @@ void SignaleLigneFausse(const TableLangue& t, int numero, const std::string& tex
 // Writes every board read (those with a bad deal as they were), or one
 // board per deal line, with its table and par; a file left unfinished is
 // removed.
-void EcritPbn(const OptionsSolve& o, const TableLangue& t, bool entreePbn, TfichierPbn& pbn,
+void EcritPbn(const OptionsSolve& o, Langue langue, bool entreePbn, TfichierPbn& pbn,
               const std::vector<DonneASoudre>& donnes, const std::vector<TanalyseDonne>& analyses, int& statut) {
+  const TableLangue& t = RemplitLangue(langue);
   std::vector<TtableDM> tables;
   std::vector<std::optional<TparDM>> pars;
   if (entreePbn) {
@@ -115,16 +113,10 @@ void EcritPbn(const OptionsSolve& o, const TableLangue& t, bool entreePbn, Tfich
     tables[b] = analyses[i].Table;
     if (analyses[i].AvecPar) pars[b] = analyses[i].Par;
   }
-  std::ofstream ecrit(o.SortiePbn, std::ios::binary);
-  if (ecrit) EcritFichierPbn(ecrit, pbn, tables, pars);
-  if (ecrit && ecrit.flush()) return;
-  const int erreur = errno;
-  ecrit.close();
-  std::error_code ignore;
-  std::filesystem::remove(o.SortiePbn, ignore);
-  std::cerr << "tirvalde-cli solve: " << Remplit(t.FichierNonEcrit, {Cite(o.SortiePbn)}) << ": "
-            << std::strerror(erreur) << "\n";
-  statut = StatutEcriture;
+  const std::string n = std::to_string(donnes.size());
+  EcritFichier(
+      langue, o.SortiePbn, t.FichierNonEcrit, Remplit(t.DonnesResolues, {n, n}),
+      [&](std::ostream& sortie) { tirvalde::EcritFichierPbn(sortie, pbn, tables, pars); }, statut);
 }
 
 void Execute(const OptionsSolve& o, int& statut) {
@@ -223,7 +215,7 @@ void Execute(const OptionsSolve& o, int& statut) {
     statut = StatutArret;
     return;
   }
-  if (!o.SortiePbn.empty()) EcritPbn(o, t, entreePbn, pbn, donnes, analyses, statut);
+  if (!o.SortiePbn.empty()) EcritPbn(o, langue, entreePbn, pbn, donnes, analyses, statut);
 }
 
 }  // namespace
@@ -240,11 +232,14 @@ void AjouteCommandeSolve(CLI::App& app, int& statut, Langue langue) {
       ->check(Nombre(1, MaxThreads, langue));
   commande->add_option("--lang", o->LangueTexte, "Language of the messages: en or fr")
       ->check(CLI::IsMember({"en", "fr"}));
-  commande->add_flag("--leads", o->Entames, "The declaring side's tricks after each opening lead");
-  commande->add_flag("--par", o->Par, "Par score and contracts (solves the whole table)");
-  commande->add_option("--dealer", o->Donneur, "Dealer for par: N, E, S or W (default N; a PBN board's own first)");
-  commande->add_option("--vul", o->Vul, "Vulnerability for par: None, NS, EW or All (default None)");
-  commande->add_flag("--json", o->Json, "One JSON object per deal and line");
+  commande->add_flag("--leads", o->Entames, "The declaring side's tricks after each opening lead")
+      ->disable_flag_override();
+  commande->add_flag("--par", o->Par, "Par score and contracts (solves the whole table)")->disable_flag_override();
+  commande->add_option("--dealer", o->Donneur, "Dealer for par: N, E, S or W (default N; a PBN board's own first)")
+      ->check(NonVide(langue));
+  commande->add_option("--vul", o->Vul, "Vulnerability for par: None, NS, EW or All (default None)")
+      ->check(NonVide(langue));
+  commande->add_flag("--json", o->Json, "One JSON object per deal and line")->disable_flag_override();
   commande->add_option("--pbn", o->SortiePbn, "Write every board with its table and par to this PBN file")
       ->check(NonVide(langue));
   commande->callback([o, &statut] { Execute(*o, statut); });

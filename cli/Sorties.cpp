@@ -142,13 +142,18 @@ bool SortieTerminee(const OptionsEtude& o, const std::string& faites, int listee
   return false;
 }
 
-bool EcritFichier(const OptionsEtude& o, const std::string& chemin, const std::string& messageEchec,
+bool EcritFichier(Langue langue, const std::string& chemin, const std::string& messageEchec, const std::string& faites,
                   const std::function<void(std::ostream&)>& ecrit, int& statut) {
   if (chemin.empty()) return true;
-  const TableLangue& t = RemplitLangue(o.LangueEtude);
+  const TableLangue& t = RemplitLangue(langue);
   const std::string nom = Cite(chemin);
   const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
+    // Opening a pipe waits for its reader: Ctrl-C there stops the run.
+    if (errno == EINTR && Interrompu()) {
+      SignaleAnnulation(faites, langue, statut);
+      return false;
+    }
     std::cerr << NomProgramme << ": " << Remplit(messageEchec, {nom}) << ": " << std::strerror(errno) << "\n";
     statut = StatutEcriture;
     return false;
@@ -168,7 +173,7 @@ bool EcritFichier(const OptionsEtude& o, const std::string& chemin, const std::s
   // No half-written file left behind as if it were complete.
   if (ordinaire) ::unlink(chemin.c_str());
   if (erreur < 0) {
-    SignaleAnnulation(ordinaire ? Remplit(t.FichierPartielSupprime, {nom}) : std::string{}, o.LangueEtude, statut);
+    SignaleAnnulation(ordinaire ? faites + " " + Remplit(t.FichierPartielSupprime, {nom}) : faites, langue, statut);
     return false;
   }
   std::cerr << NomProgramme << ": " << Remplit(messageEchec, {nom}) << ": " << std::strerror(erreur) << "\n";
@@ -176,10 +181,10 @@ bool EcritFichier(const OptionsEtude& o, const std::string& chemin, const std::s
   return false;
 }
 
-bool EcritFichierPbn(const OptionsEtude& o, const StockDonnes& stock, const std::vector<int8_t>* levees, int& statut,
-                     const std::vector<std::array<int8_t, 20>>* tables) {
+bool EcritFichierPbn(const OptionsEtude& o, const StockDonnes& stock, const std::vector<int8_t>* levees,
+                     const std::string& faites, int& statut, const std::vector<std::array<int8_t, 20>>* tables) {
   return EcritFichier(
-      o, o.FichierPbn, RemplitLangue(o.LangueEtude).FichierNonEcrit,
+      o.LangueEtude, o.FichierPbn, RemplitLangue(o.LangueEtude).FichierNonEcrit, faites,
       [&](std::ostream& sortie) {
         OptionsPbn pbn;
         pbn.Declarant = o.Reglages.Declarant;

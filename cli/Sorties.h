@@ -55,15 +55,18 @@ bool SortieTerminee(const OptionsEtude& options, const std::string& faites, int 
 
 // Writes the PBN file asked for with --pbn.  When writing fails or is
 // interrupted, the unfinished file is removed, a message says so, `statut` is
-// set (1 or 3) and false returned.
+// set (1 or 3) and false returned; `faites` says what was done ("200 of 200
+// deals solved.").
 // With `tables` (a study that solved the table), each board whose table is
 // whole carries it with its par.
 bool EcritFichierPbn(const OptionsEtude& options, const StockDonnes& stock, const std::vector<int8_t>* levees,
-                     int& statut, const std::vector<std::array<int8_t, 20>>* tables = nullptr);
+                     const std::string& faites, int& statut,
+                     const std::vector<std::array<int8_t, 20>>* tables = nullptr);
 
 // Writes the file `chemin` through `ecrit` in the same way: `messageEchec`
-// ("cannot write the ... file {}") names it when it cannot be written.
-bool EcritFichier(const OptionsEtude& options, const std::string& chemin, const std::string& messageEchec,
+// ("cannot write the ... file {}") names it when it cannot be written.  Only
+// a regular file is ever removed (never /dev/full, a pipe or a terminal).
+bool EcritFichier(Langue langue, const std::string& chemin, const std::string& messageEchec, const std::string& faites,
                   const std::function<void(std::ostream&)>& ecrit, int& statut);
 
 }  // namespace tirvalde::cli

@@ -312,13 +312,14 @@ void ImprimeEtude(const OptionsEtude& o, const StockDonnes& stock, const BilanCo
                       statut);
     return;
   }
-  if (!SortieTerminee(o, Remplit(textes.DonnesResolues, {n, n}), listees, statut)) return;
-  if (!EcritFichierPbn(o, stock, &resolution.LeveesDeclarant, statut,
+  const std::string faites = Remplit(textes.DonnesResolues, {n, n});
+  if (!SortieTerminee(o, faites, listees, statut)) return;
+  if (!EcritFichierPbn(o, stock, &resolution.LeveesDeclarant, faites, statut,
                        resolution.Tables.empty() ? nullptr : &resolution.Tables))
     return;
   EcritFichier(
-      o, o.FichierCsv, textes.CsvNonEcrit, [&](std::ostream& sortie) { EcritCsv(sortie, stock, resolution, etude); },
-      statut);
+      o.LangueEtude, o.FichierCsv, textes.CsvNonEcrit, faites,
+      [&](std::ostream& sortie) { EcritCsv(sortie, stock, resolution, etude); }, statut);
 }
 
 void EtudeUnProcessus(const OptionsEtude& o, int& statut) {

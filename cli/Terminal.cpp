@@ -116,14 +116,15 @@ bool TamponControle::Ecrit(const char* debut, size_t n) {
       LignesEcrites_ += static_cast<int64_t>(std::count(debut + fait, debut + fait + ecrits, '\n'));
       fait += static_cast<size_t>(ecrits);
       DebutLigne_ = debut[fait - 1] == '\n';
-    } else if (ecrits < 0 && errno == EINTR) {
-      if (!arrete && Arrete()) {
-        arrete = true;
-        n = FinLigneCommencee(debut, n, fait);
-      }
-    } else {
+    } else if (ecrits == 0 || errno != EINTR) {
       Erreur_ = ecrits < 0 ? errno : EIO;
       return false;
+    }
+    // A signal fails a blocked write, or cuts it short when some of it went
+    // out (a pipe): the next write would block again, so look at the flag.
+    if (!arrete && Arrete()) {
+      arrete = true;
+      n = FinLigneCommencee(debut, n, fait);
     }
   }
   return !arrete;

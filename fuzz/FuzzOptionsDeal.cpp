@@ -1,17 +1,23 @@
 // Fuzz target: the values of the options of `deal` (and `study`), as the
 // command line checks and reads them.  The first byte picks the option, the
 // rest is its value.  A number the check accepts must be digits only and in
-// its range; every constraint value either applies or names the bad text.
+// its range; every constraint value either applies or names the bad text; a
+// contract (--contract, each of --compare) or a vulnerability (--vul) read is
+// one that exists and reads back the same; a player or strain (--declarer,
+// --dealer, --strain) is one of theirs.
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "cli/Valeurs.h"
 #include "constraints/LectureContraintes.h"
 #include "model/Contraintes.h"
+#include "model/Marque.h"
 #include "model/Saisies.h"
+#include "run/ReglagesEtude.h"
 
 namespace {
 
@@ -34,6 +40,16 @@ void VerifieNombre(const OptionNombre& option, std::string valeur, tirvalde::Lan
   if (errno == ERANGE || x < option.Min || x > option.Max) std::abort();
 }
 
+// A contract read must be one of the 7 x 5 x 4, written back the same way.
+void VerifieContrat(std::string_view texte, int declarantParDefaut) {
+  const auto contrat = tirvalde::LitContratEtude(texte, declarantParDefaut);
+  if (!contrat) return;
+  if (contrat->Niveau < 1 || contrat->Niveau > 7 || contrat->Denomination < 1 || contrat->Denomination > 5 ||
+      contrat->Declarant < 1 || contrat->Declarant > 4)
+    std::abort();
+  if (tirvalde::LitContratEtude(tirvalde::TexteContratEtude(*contrat)) != contrat) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
@@ -53,9 +69,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
       modele.CalculeDrapeaux();
       (void)Coherent(modele);
     }
+  } else if (option == nbNombres + nbGenres + 1) {  // --contract, South declaring by default
+    VerifieContrat(valeur, Sud);
+  } else if (option == nbNombres + nbGenres + 2) {  // --compare: two contracts
+    const size_t virgule = valeur.find(',');
+    if (virgule == std::string::npos) return 0;
+    VerifieContrat(std::string_view(valeur).substr(0, virgule), 0);
+    VerifieContrat(std::string_view(valeur).substr(virgule + 1), 0);
+  } else if (option == nbNombres + nbGenres + 3) {  // --vul
+    const auto vul = LitVulnerabilite(valeur);
+    if (vul && (static_cast<int>(*vul) > 3 || LitVulnerabilite(TexteVulnerabilite(*vul)) != vul)) std::abort();
   } else {
-    (void)DenominationDeTexte(valeur);
-    (void)JoueurDeTexte(valeur);
+    if (const int joueur = JoueurDeTexte(valeur); joueur < 0 || joueur > 4) std::abort();
+    if (const int couleur = DenominationDeTexte(valeur); couleur < 0 || couleur > 5) std::abort();
     (void)Cite(valeur);
   }
   return 0;

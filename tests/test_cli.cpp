@@ -1,7 +1,9 @@
 // The command line: results, exit statuses, the messages that name the bad
 // input, refused output and interruptions.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -308,9 +310,22 @@ TEST(Cli, RefusedOutputIsExitOne) {
       EXPECT_EQ(f.Statut, 1) << commande << " " << redirection << ": " << f.Erreurs;
       EXPECT_NE(f.Erreurs.find("cannot write to standard output: "), std::string::npos) << f.Erreurs;
     }
-  const SortieCli pbn = Execute("deal --deals 3 --pbn /dev/full", ">/dev/null");
-  EXPECT_EQ(pbn.Statut, 1);
-  EXPECT_NE(pbn.Erreurs.find("cannot write the PBN file \"/dev/full\": No space left"), std::string::npos);
+  // Files refused: exit 1 and the reason, and the device is never removed
+  // (a link to it here, so that a fault would remove only the link).
+  const std::string plein = testing::TempDir() + "plein";
+  std::filesystem::remove(plein);
+  std::filesystem::create_symlink("/dev/full", plein);
+  for (const auto& [commande, message] : std::vector<std::pair<std::string, std::string>>{
+           {"deal --deals 3 --pbn " + plein, "cannot write the PBN file"},
+           {"study --deals 3 --pbn " + plein, "cannot write the PBN file"},
+           {"study --deals 3 --csv " + plein, "cannot write the CSV file"},
+           {"solve --strains NT --declarers S --input " + donnes + " --pbn " + plein, "cannot write the PBN file"}}) {
+    const SortieCli f = Execute(commande, ">/dev/null");
+    EXPECT_EQ(f.Statut, 1) << commande << ": " << f.Erreurs;
+    EXPECT_NE(f.Erreurs.find(message + " \"" + plein + "\": No space left"), std::string::npos) << f.Erreurs;
+    EXPECT_TRUE(std::filesystem::is_symlink(plein)) << commande;
+  }
+  std::filesystem::remove(plein);
 }
 
 // A huge processor count is bounded like --threads, and a sample of three
@@ -382,6 +397,26 @@ int Compte(const std::string& message, const std::string& quoi) {
 
 void Attends(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+// Waits until the process has used `secondes` of processor time, its threads
+// together: it has then done some work however loaded the machine or slow
+// the build (the sanitizers).
+void AttendsTravail(pid_t pid, double secondes) {
+  const double tics = static_cast<double>(sysconf(_SC_CLK_TCK));
+  for (int attente = 0; attente < 300000; attente += 10, Attends(10)) {
+    std::ifstream fichier("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
+    const size_t parenthese = stat.rfind(')');
+    if (parenthese == std::string::npos) return;
+    // After the name: the state (field 3) ... user and system time (14, 15).
+    std::istringstream champs(stat.substr(parenthese + 1));
+    std::string champ;
+    for (int k = 3; k <= 13; ++k) champs >> champ;
+    double utilisateur = 0, systeme = 0;
+    champs >> utilisateur >> systeme;
+    if (utilisateur + systeme >= secondes * tics) return;
+  }
+}
+
 // Ctrl-C and SIGTERM stop every phase with exit 3 and say what was done.
 TEST(Cli, SignalsStopEveryPhase) {
   for (int signal : {SIGINT, SIGTERM}) {
@@ -416,7 +451,7 @@ TEST(Cli, InterruptedSolvePrintsWhatWasSolved) {
   const std::string donnes = EcritTemporaire("solve_interrompu.txt", FichierDonnes(500));
   const SortieCli fin =
       Execute("solve --threads 2 --strains S --declarers S --input " + donnes, "", [](pid_t pid, int) {
-        Attends(2000);
+        AttendsTravail(pid, 3);
         kill(pid, SIGINT);
       });
   EXPECT_EQ(fin.Statut, 3) << fin.Erreurs;
@@ -469,5 +504,58 @@ TEST(Cli, InterruptedWhileWriting) {
   EXPECT_EQ(fichier.Statut, 3) << fichier.Erreurs;
   EXPECT_NE(fichier.Erreurs.find("The unfinished file \"" + pbn + "\" was removed."), std::string::npos)
       << fichier.Erreurs;
+  EXPECT_EQ(Compte(fichier.Erreurs, "dealt"), 300000) << fichier.Erreurs;
   EXPECT_FALSE(std::filesystem::exists(pbn));
+}
+
+// Interrupted while writing a file, or while opening a pipe that waits for
+// its reader: exit 3, and the message says how many deals were done.  The
+// file is a named pipe here, its buffer cut to one page, so that the writer
+// blocks after a few lines.
+TEST(Cli, InterruptedWhileWritingAFile) {
+  const std::string tube = testing::TempDir() + "tube_" + std::to_string(getpid());
+  // A PBN file for `solve` whose header alone fills the pipe; one deal.
+  std::string entete = "% PBN 2.1\n";
+  for (int k = 0; k < 60; ++k) entete += "% " + std::string(100, 'x') + "\n";
+  const std::string pbn = EcritTemporaire(
+      "entete_longue.pbn", entete + "\n[Board \"1\"]\n[Deal \"" + FichierDonnes(1).substr(0, 69) + "\"]\n");
+  struct Cas {
+    std::string Commande;  // FILE stands for the pipe
+    bool Lecteur;          // the pipe has a reader (that does not read) from the start
+    const char* Fait;
+  };
+  for (const Cas& cas : {Cas{"study --deals 20 --threads 2 --pbn FILE", true, "20 of 20 deals solved."},
+                         Cas{"deal --deals 100 --pbn FILE", true, "100 of 100 deals dealt."},
+                         Cas{"solve --threads 1 --input " + pbn + " --pbn FILE", true, "1 of 1 deals solved."},
+                         Cas{"study --deals 3 --threads 1 --csv FILE", false, "3 of 3 deals solved."}}) {
+    std::filesystem::remove(tube);
+    ASSERT_EQ(mkfifo(tube.c_str(), 0600), 0);
+    int lecteur = cas.Lecteur ? open(tube.c_str(), O_RDWR | O_NONBLOCK) : -1;
+    if (lecteur >= 0) fcntl(lecteur, F_SETPIPE_SZ, 4096);
+    std::string commande = cas.Commande;
+    commande.replace(commande.find("FILE"), 4, tube);
+    const SortieCli f = Execute(commande, "", [&](pid_t pid, int sortie) {
+      // Until the pipe is full, or (no reader) the report is out and the
+      // command waits in opening the pipe.
+      for (int attente = 0, octets = 0; attente < 120000; attente += 5) {
+        Attends(5);
+        if (ioctl(lecteur >= 0 ? lecteur : sortie, FIONREAD, &octets) == 0 && octets >= (lecteur >= 0 ? 4096 : 1))
+          break;
+      }
+      Attends(200);
+      kill(pid, SIGTERM);
+      Attends(100);
+      // The line begun is finished before the writer stops: let it through.
+      if (lecteur < 0) lecteur = open(tube.c_str(), O_RDONLY | O_NONBLOCK);
+      std::array<char, 4096> tampon;
+      for (int k = 0; k < 50; ++k, Attends(10))
+        while (read(lecteur, tampon.data(), tampon.size()) > 0) {
+        }
+    });
+    close(lecteur);
+    EXPECT_EQ(f.Statut, 3) << commande << ": " << f.Erreurs;
+    EXPECT_NE(f.Erreurs.find(std::string("The study was cancelled. ") + cas.Fait), std::string::npos)
+        << commande << ": " << f.Erreurs;
+  }
+  std::filesystem::remove(tube);
 }

@@ -226,6 +226,14 @@ TEST(CliEtude, ValeursRefusees) {
       {"--compare 3NT-S", "bad comparison \"3NT-S\""},
       {"--compare 3NT-S,4H", "bad comparison"},
       {"--csv ''", "--csv: the value is empty"},
+      {"--contract ''", "--contract: the value is empty"},
+      {"--dealer ''", "--dealer: the value is empty"},
+      {"--vul ''", "--vul: the value is empty"},
+      {"--compare ''", "--compare: the value is empty"},
+      {"--compare 3NT-S,4H-N,5C-S", "bad comparison"},
+      {"--vul -", "bad vulnerability \"-\""},
+      {"--table=1", "table"},
+      {"--leads=0", "leads"},
       {"--lang fr --dealer Q", "donneur \"Q\" incorrect"},
   };
   for (const auto& c : cas) {

@@ -152,7 +152,13 @@ TEST_P(CliSolveOption, StatutDeux) {
 INSTANTIATE_TEST_SUITE_P(Cas, CliSolveOption,
                          ::testing::Values(CasOptionMauvaise{"--par --dealer X", "X"},
                                            CasOptionMauvaise{"--par --vul Some", "Some"},
-                                           CasOptionMauvaise{"--par --dealer NS", "NS"}));
+                                           CasOptionMauvaise{"--par --dealer NS", "NS"},
+                                           CasOptionMauvaise{"--json=2", "json"}, CasOptionMauvaise{"--par=0", "par"},
+                                           CasOptionMauvaise{"--leads=1", "leads"},
+                                           CasOptionMauvaise{"--vul ''", "--vul: the value is empty"},
+                                           CasOptionMauvaise{"--dealer ''", "--dealer: the value is empty"},
+                                           CasOptionMauvaise{"--lang fr --dealer Q", "donneur \"Q\" ou"},
+                                           CasOptionMauvaise{"--lang fr --vul Q", "vulnérabilité \"Q\" incorrects"}));
 
 // The PBN round trip: the file written from deal lines, read back, gives the
 // same tables, and written again from itself is the same file.
