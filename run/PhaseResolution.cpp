@@ -124,6 +124,13 @@ BilanTravail ResoutTranches(const std::vector<Tranche>& tranches, int nbThreads,
       return nullptr;
     }
   };
+  // A solver whose work was cut short by an exception (a failed
+  // allocation) may hold half-written memories that it keeps from deal to
+  // deal: it is never used again, and the next slice gets a fresh one.
+  auto abandonne = [&](std::unique_ptr<TListeSDM>& solveur) {
+    noeuds.fetch_add(solveur->NbNoeudsTotal, std::memory_order_relaxed);
+    solveur.reset();
+  };
   auto travailleur = [&] {
     std::unique_ptr<TListeSDM> solveur;
     for (int k; !annule() && (k = prochaine.fetch_add(1)) < nbTranches;) {
@@ -138,6 +145,7 @@ BilanTravail ResoutTranches(const std::vector<Tranche>& tranches, int nbThreads,
         // No memory for the work on a deal: the deals of the slice not yet
         // done are rejected, which the study reports.
         if (!annule()) rejette(pleines[k]);
+        abandonne(solveur);
       }
     }
     if (solveur) noeuds.fetch_add(solveur->NbNoeudsTotal, std::memory_order_relaxed);
@@ -153,15 +161,17 @@ BilanTravail ResoutTranches(const std::vector<Tranche>& tranches, int nbThreads,
   bilan.NbThreads = LanceTravailleurs(std::min(nbThreads < 1 ? 1 : nbThreads, nbTranches), travailleur, surveille);
   for (int k = prochaine.load(); k < nbTranches; ++k) laissees.push_back(k);
   if (!laissees.empty() && !annule()) {
-    auto solveur = nouveauSolveur();
+    std::unique_ptr<TListeSDM> solveur;
     for (int k : laissees) {
       if (annule()) break;
+      if (!solveur) solveur = nouveauSolveur();
       try {
         if (!solveur) throw std::bad_alloc();
         resout(*solveur, pleines[k]);
         surveille();
       } catch (...) {
         rejette(pleines[k]);
+        if (solveur) abandonne(solveur);
       }
     }
     if (solveur) noeuds.fetch_add(solveur->NbNoeudsTotal, std::memory_order_relaxed);

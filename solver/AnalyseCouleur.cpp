@@ -70,11 +70,13 @@ void TListeSDM::AnalyseCouleurNouvelle(int p, int s, int c, uint32_t m, size_t i
     demande.Plafond = c;
     r = ResoutCouleurDisposition(demande);
   }
+  // Noted before it is written, so that an entry is never left behind
+  // unnoted (and so never emptied) by a failed allocation.
+  EntreesCouleur.push_back(static_cast<uint32_t>(i));
   TEntreeCouleur& e = TablesCouleur[i];
   e.LeveesCouleur = static_cast<uint8_t>(r.Levees);
   e.RangCouleur = static_cast<uint8_t>(r.Rang);
   e.FinCouleur = static_cast<uint8_t>(r.Fin);
-  EntreesCouleur.push_back(static_cast<uint32_t>(i));
 }
 
 TListeSDM::TCompteCouleur TListeSDM::CompteCouleur(const std::array<uint32_t, 5>& mains, int p, int cap,

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -141,6 +142,32 @@ TEST(PhaseResolution, PasDeSolveurPourUneTrancheVide) {
   EXPECT_LE(bilan.NbThreads, 2);
   EXPECT_LE(bilan.NbSolveurs, 2);
   EXPECT_GE(bilan.NbSolveurs, 1);
+}
+
+// A solver whose work was cut by a failed allocation may hold half-written
+// memories kept from deal to deal: the next slice gets a fresh one, and the
+// deals already done keep their results.
+TEST(PhaseResolution, SolveurInterrompuJamaisRepris) {
+  constexpr uint64_t marque = 12345;
+  std::vector<uint64_t> vus(5, 0);
+  const auto bilan = ResoutTranches({Tranche{1, 2}, Tranche{3, 3}, Tranche{4, 4}}, 1, OptionsSolveur{}, ControlePhase{},
+                                    [&](TListeSDM& solveur, int d) {
+                                      vus[d] = solveur.NbNoeudsTotal;
+                                      if (d == 2 || d == 3) {
+                                        solveur.NbNoeudsTotal = marque;
+                                        throw std::bad_alloc();
+                                      }
+                                      return EtatDonne::Resolue;
+                                    });
+  EXPECT_EQ(bilan.Fin, FinPhase::Terminee);
+  EXPECT_EQ(bilan.Etats[1], EtatDonne::Resolue);
+  EXPECT_EQ(bilan.Etats[2], EtatDonne::HorsMemoire);
+  EXPECT_EQ(bilan.Etats[3], EtatDonne::HorsMemoire);
+  EXPECT_EQ(bilan.Etats[4], EtatDonne::Resolue);
+  EXPECT_EQ(vus[3], 0u);  // a fresh solver after each cut
+  EXPECT_EQ(vus[4], 0u);
+  EXPECT_EQ(bilan.NbSolveurs, 3);
+  EXPECT_EQ(bilan.NbNoeuds, 2 * marque);  // the nodes of the dropped solvers still count
 }
 
 // A deal given up at the memory bound is reported apart from an invalid one,
