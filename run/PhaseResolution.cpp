@@ -105,6 +105,7 @@ BilanTravail ResoutTranches(const std::vector<Tranche>& tranches, int nbThreads,
   // others; what no one took is done at the end on the calling thread.
   std::mutex verrou;
   std::vector<int> laissees;
+  laissees.reserve(static_cast<size_t>(nbTranches));  // a worker short of memory must still leave its slice
   std::atomic<int> solveurs{0};
   auto resout = [&](TListeSDM& solveur, const Tranche& t) {
     for (int d = t.Premiere; d <= t.Derniere && !annule(); ++d) {

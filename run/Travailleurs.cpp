@@ -2,7 +2,7 @@
 
 #include <atomic>
 #include <chrono>
-#include <system_error>
+#include <exception>
 #include <thread>
 #include <vector>
 
@@ -21,9 +21,11 @@ int LanceTravailleurs(int nbThreads, const std::function<void()>& travail, const
       actifs.fetch_add(1, std::memory_order_relaxed);
       try {
         threads.emplace_back(corps);
-      } catch (const std::system_error&) {
+      } catch (const std::exception&) {
+        // Refused by the system (system_error) or no memory for the thread's
+        // state (bad_alloc): those started take the remaining slices.
         actifs.fetch_sub(1, std::memory_order_relaxed);
-        break;  // no more threads: those started take the remaining slices
+        break;
       }
     }
   } catch (const std::bad_alloc&) {
