@@ -63,8 +63,8 @@ bool TableTransposition::Stocke(const TPositionCherchee& p, const std::array<uin
   bool plein = false;
   auto trouveOuAjoute = [&]<typename T>(T*& tableau, uint16_t& n, int s) -> T* {
     const uint8_t k = rangsRelatifs[s - 1];
-    for (T* r = tableau + n; r-- != tableau;)
-      if (r->NbHaut == k && r->Motif == motif[s]) return r;
+    for (int i = n - 1; i >= 0; --i)  // by index: an empty array may be a null pointer
+      if (tableau[i].NbHaut == k && tableau[i].Motif == motif[s]) return &tableau[i];
     if (n == MaxMotifs) return nullptr;
     if (n == 0 || (n & (n - 1)) == 0) {
       static_assert(sizeof(T) == 16 && sizeof(void*) <= 16);

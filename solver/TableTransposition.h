@@ -160,16 +160,20 @@ const TBornesTT* TableTransposition::Trouve(const TPositionCherchee& p, int fait
   // Depth-first walk of the pattern tree, spades first, deeper on a match,
   // newest patterns first; the first chain whose bounds settle the target
   // wins.
-  for (const TMotifTT* r4 = e->Tete + e->NbTete; r4-- != e->Tete;) {
+  for (int i4 = e->NbTete - 1; i4 >= 0; --i4) {  // by index: an empty array may be a null pointer
+    const TMotifTT* r4 = e->Tete + i4;
     if ((motifs[4] & MasqueMotif(r4->NbHaut)) != r4->Motif) continue;
     const TMotifTT* t3 = static_cast<const TMotifTT*>(r4->Dessous);
-    for (const TMotifTT* r3 = t3 + r4->NbDessous; r3-- != t3;) {
+    for (int i3 = r4->NbDessous - 1; i3 >= 0; --i3) {
+      const TMotifTT* r3 = t3 + i3;
       if ((motifs[3] & MasqueMotif(r3->NbHaut)) != r3->Motif) continue;
       const TMotifTT* t2 = static_cast<const TMotifTT*>(r3->Dessous);
-      for (const TMotifTT* r2 = t2 + r3->NbDessous; r2-- != t2;) {
+      for (int i2 = r3->NbDessous - 1; i2 >= 0; --i2) {
+        const TMotifTT* r2 = t2 + i2;
         if ((motifs[2] & MasqueMotif(r2->NbHaut)) != r2->Motif) continue;
         const TFeuilleTT* t1 = static_cast<const TFeuilleTT*>(r2->Dessous);
-        for (const TFeuilleTT* r1 = t1 + r2->NbDessous; r1-- != t1;) {
+        for (int i1 = r2->NbDessous - 1; i1 >= 0; --i1) {
+          const TFeuilleTT* r1 = t1 + i1;
           if ((motifs[1] & MasqueMotif(r1->NbHaut)) != r1->Motif) continue;
           const TBornesTT* B = &r1->Bornes;
           if (B->Min + faits >= cible || B->Max + faits < cible) return B;
