@@ -9,6 +9,7 @@
 // whatever their small cards.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -40,10 +41,13 @@ inline constexpr TBornesTT BornesAucunes{MinAucun, 0};
 // card in the low bits) of the top `NbHaut` cards.  The patterns of one list
 // sit in one array of the arena, oldest first, so that a walk reads them in
 // a row instead of chasing a pointer per pattern; an array holds a power of
-// two of them and is copied to one twice as large when full.  Spades, hearts
-// and diamonds patterns lead to the array of the next suit down; a clubs
-// pattern (TFeuilleTT) holds the bounds itself.  16 bytes each.  Nothing
-// outside the table keeps a pointer to a record past the next Stocke.
+// two of them and is copied to one twice as large when full.  The walk reads
+// an array from its end: a new pattern goes there, and so does every pattern
+// of a chain that settles a position (the others keep their order).  Spades,
+// hearts and diamonds patterns lead to the array of the next suit down; a
+// clubs pattern (TFeuilleTT) holds the bounds itself.  16 bytes each.
+// Nothing outside the table keeps a pointer to a record past the next Stocke
+// or Trouve.
 struct TMotifTT {
   uint32_t Motif = 0;
   uint8_t NbHaut = 0;
@@ -103,9 +107,9 @@ class TableTransposition {
   // tricks of North-South, that side having won `faits` tricks before p;
   // nullptr when none do.  `motif(s)` gives the owners of the cards of suit s
   // still out (as TMotifTT::Motif, every card); it is read only when p has
-  // been stored.
+  // been stored.  The chain found moves to the end of its arrays.
   template <typename FMotif>
-  const TBornesTT* Trouve(const TPositionCherchee& p, int faits, int cible, const FMotif& motif) const;
+  const TBornesTT* Trouve(const TPositionCherchee& p, int faits, int cible, const FMotif& motif);
 
   // Records what a search proved about position p: with the owners in
   // `motifs` (per suit [1..4], as for Trouve) of the top `rangsRelatifs`
@@ -141,6 +145,14 @@ class TableTransposition {
     return e;
   }
 
+  // Pattern i of an array of n moved to the end, the walk's first place; its
+  // new address.
+  template <typename T>
+  static T* LuEnPremier(T* tableau, int i, int n) {
+    std::rotate(tableau + i, tableau + i + 1, tableau + n);
+    return &tableau[n - 1];
+  }
+
   std::vector<TPositionTT> Index_;       // 2^BitsIndex buckets
   std::vector<uint32_t> CasesOccupees_;  // buckets filled since the last Vide
   // Pattern arrays left by a copy to a larger one, per size (2^i patterns),
@@ -151,32 +163,40 @@ class TableTransposition {
 };
 
 template <typename FMotif>
-const TBornesTT* TableTransposition::Trouve(const TPositionCherchee& p, int faits, int cible,
-                                            const FMotif& motif) const {
+const TBornesTT* TableTransposition::Trouve(const TPositionCherchee& p, int faits, int cible, const FMotif& motif) {
   const TPositionTT* e = Position(p);
   if (!e) return nullptr;
   std::array<uint32_t, 5> motifs{};
   for (int s = 1; s <= 4; ++s) motifs[s] = motif(s);
   // Depth-first walk of the pattern tree, spades first, deeper on a match,
-  // newest patterns first; the first chain whose bounds settle the target
-  // wins.
+  // each array from its end; the first chain whose bounds settle the target
+  // wins, and moves to the end of each array, where the next walk starts: a
+  // position met again is most often settled by the same chain.
   for (int i4 = e->NbTete - 1; i4 >= 0; --i4) {  // by index: an empty array may be a null pointer
     const TMotifTT* r4 = e->Tete + i4;
     if ((motifs[4] & MasqueMotif(r4->NbHaut)) != r4->Motif) continue;
-    const TMotifTT* t3 = static_cast<const TMotifTT*>(r4->Dessous);
+    TMotifTT* t3 = static_cast<TMotifTT*>(r4->Dessous);
     for (int i3 = r4->NbDessous - 1; i3 >= 0; --i3) {
       const TMotifTT* r3 = t3 + i3;
       if ((motifs[3] & MasqueMotif(r3->NbHaut)) != r3->Motif) continue;
-      const TMotifTT* t2 = static_cast<const TMotifTT*>(r3->Dessous);
+      TMotifTT* t2 = static_cast<TMotifTT*>(r3->Dessous);
       for (int i2 = r3->NbDessous - 1; i2 >= 0; --i2) {
         const TMotifTT* r2 = t2 + i2;
         if ((motifs[2] & MasqueMotif(r2->NbHaut)) != r2->Motif) continue;
-        const TFeuilleTT* t1 = static_cast<const TFeuilleTT*>(r2->Dessous);
+        TFeuilleTT* t1 = static_cast<TFeuilleTT*>(r2->Dessous);
         for (int i1 = r2->NbDessous - 1; i1 >= 0; --i1) {
           const TFeuilleTT* r1 = t1 + i1;
           if ((motifs[1] & MasqueMotif(r1->NbHaut)) != r1->Motif) continue;
           const TBornesTT* B = &r1->Bornes;
-          if (B->Min + faits >= cible || B->Max + faits < cible) return B;
+          if (B->Min + faits >= cible || B->Max + faits < cible) {
+            // Lowest level first: moving a pattern moves the array below it
+            // with it, and the counts read here stay where they were.
+            TFeuilleTT* f = LuEnPremier(t1, i1, r2->NbDessous);
+            LuEnPremier(t2, i2, r3->NbDessous);
+            LuEnPremier(t3, i3, r4->NbDessous);
+            LuEnPremier(e->Tete, i4, e->NbTete);
+            return &f->Bornes;
+          }
         }
       }
     }
