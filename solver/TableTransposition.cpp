@@ -30,6 +30,7 @@ void TableTransposition::Vide() {
   for (uint32_t i : CasesOccupees_) Index_[i] = TPositionTT{};
   CasesOccupees_.clear();
   Libres_.fill(nullptr);
+  LibresFeuilles_.fill(nullptr);
   Arene_.Reinitialise();
 }
 
@@ -54,24 +55,28 @@ bool TableTransposition::Stocke(const TPositionCherchee& p, const std::array<uin
     e->Meneur = static_cast<uint8_t>(p.Meneur);
     e->Pli = static_cast<uint8_t>(p.Pli);
   }
-  // Find or make the chain of patterns.  A new pattern goes to the end of
-  // its array (the walk reads the newest first); a full array (a power of
-  // two of patterns) is copied to one twice as large, and left for the next
-  // array of its size.
+  // Find or make the chain of records.  A new record goes to the end of its
+  // array (the walk reads the end first); a full array (a power of two of
+  // records) is copied to one twice as large, and left for the next array
+  // of its size and type.
   std::array<uint32_t, 5> motif{};
-  for (int s = 4; s >= 1; --s) motif[s] = motifs[s] & MasqueMotif(rangsRelatifs[s - 1]);
+  std::array<uint32_t, 5> masque{};
+  for (int s = 4; s >= 1; --s) {
+    masque[s] = MasqueMotif(rangsRelatifs[s - 1]);
+    motif[s] = motifs[s] & masque[s];
+  }
   bool plein = false;
-  auto trouveOuAjoute = [&]<typename T>(T*& tableau, uint16_t& n, int s) -> T* {
-    const uint8_t k = rangsRelatifs[s - 1];
+  auto trouveOuAjoute = [&]<typename T>(T*& tableau, uint16_t& n, std::array<void*, 16>& libres, auto egal,
+                                        auto remplit) -> T* {
     for (int i = n - 1; i >= 0; --i)  // by index: an empty array may be a null pointer
-      if (tableau[i].NbHaut == k && tableau[i].Motif == motif[s]) return &tableau[i];
+      if (egal(tableau[i])) return &tableau[i];
     if (n == MaxMotifs) return nullptr;
     if (n == 0 || (n & (n - 1)) == 0) {
-      static_assert(sizeof(T) == 16 && sizeof(void*) <= 16);
+      static_assert(sizeof(T) >= sizeof(void*));
       const int taille = n == 0 ? 0 : std::countr_zero(n) + 1;  // the new array holds 2^taille
       T* plusGrand;
-      if (void* libre = Libres_[taille]) {
-        std::memcpy(&Libres_[taille], libre, sizeof(void*));
+      if (void* libre = libres[taille]) {
+        std::memcpy(&libres[taille], libre, sizeof(void*));
         plusGrand = static_cast<T*>(libre);
       } else {
         plusGrand = Arene_.Tableau<T>(std::size_t{1} << taille);
@@ -82,29 +87,46 @@ bool TableTransposition::Stocke(const TPositionCherchee& p, const std::array<uin
       }
       if (n) {
         std::memcpy(static_cast<void*>(plusGrand), tableau, n * sizeof(T));
-        std::memcpy(static_cast<void*>(tableau), &Libres_[taille - 1], sizeof(void*));
-        Libres_[taille - 1] = tableau;
+        std::memcpy(static_cast<void*>(tableau), &libres[taille - 1], sizeof(void*));
+        libres[taille - 1] = tableau;
       }
       tableau = plusGrand;
     }
     T* r = new (&tableau[n++]) T{};
-    r->Motif = motif[s];
-    r->NbHaut = k;
+    remplit(*r);
     return r;
   };
-  // An array already holding MaxMotifs patterns takes no more: the bounds
-  // are then not stored, which only costs a later search.
-  TMotifTT* r = trouveOuAjoute(e->Tete, e->NbTete, 4);
-  for (int s = 3; r && s >= 2; --s) {
-    TMotifTT* dessous = static_cast<TMotifTT*>(r->Dessous);
-    TMotifTT* suivant = trouveOuAjoute(dessous, r->NbDessous, s);
-    r->Dessous = dessous;
-    r = suivant;
-  }
-  if (!r) return !plein;
-  TFeuilleTT* feuilles = static_cast<TFeuilleTT*>(r->Dessous);
-  TFeuilleTT* f = trouveOuAjoute(feuilles, r->NbDessous, 1);
-  r->Dessous = feuilles;
+  auto motifDe = [&](int s) {
+    return [&, s](const TMotifTT& m) { return m.NbHaut == rangsRelatifs[s - 1] && m.Motif == motif[s]; };
+  };
+  auto remplitMotif = [&](int s) {
+    return [&, s](TMotifTT& m) {
+      m.Motif = motif[s];
+      m.NbHaut = rangsRelatifs[s - 1];
+    };
+  };
+  // An array already holding MaxMotifs records takes no more: the bounds are
+  // then not stored, which only costs a later search.
+  TMotifTT* pique = trouveOuAjoute(e->Tete, e->NbTete, Libres_, motifDe(4), remplitMotif(4));
+  if (!pique) return !plein;
+  TMotifTT* coeurs = static_cast<TMotifTT*>(pique->Dessous);
+  TMotifTT* coeur = trouveOuAjoute(coeurs, pique->NbDessous, Libres_, motifDe(3), remplitMotif(3));
+  pique->Dessous = coeurs;
+  if (!coeur) return !plein;
+  TFeuilleTT* feuilles = static_cast<TFeuilleTT*>(coeur->Dessous);
+  TFeuilleTT* f = trouveOuAjoute(
+      feuilles, coeur->NbDessous, LibresFeuilles_,
+      [&](const TFeuilleTT& x) {
+        return x.MasqueCarreau == masque[2] && x.MotifCarreau == motif[2] && x.MasqueTrefle == masque[1] &&
+               x.MotifTrefle == motif[1];
+      },
+      [&](TFeuilleTT& x) {
+        x.MotifCarreau = motif[2];
+        x.MasqueCarreau = masque[2];
+        x.MotifTrefle = motif[1];
+        x.MasqueTrefle = masque[1];
+      });
+  coeur->Dessous = feuilles;
   if (!f) return !plein;
   TBornesTT& B = f->Bornes;
   B.RangsRelatifs = rangsRelatifs;

@@ -2,9 +2,10 @@
 //
 // A position at the start of a trick is found in three steps: the player on
 // lead and the tricks played pick a tree; the suit lengths of every hand (the
-// 64-bit key Cle) pick a node of that tree; below it, a four-level tree of
-// patterns (spades at the top, clubs at the bottom) gives, per suit, the
-// owners of only the top cards that mattered to a proved result.  Positions
+// 64-bit key Cle) pick a node of that tree; below it, a three-level tree of
+// patterns (spades, then hearts, then diamonds and clubs together) gives,
+// per suit, the owners of only the top cards that mattered to a proved
+// result.  Positions
 // whose relevant top cards sit in the same hands share one bounds record,
 // whatever their small cards.
 #pragma once
@@ -43,30 +44,35 @@ inline constexpr TBornesTT BornesAucunes{MinAucun, 0};
 // a row instead of chasing a pointer per pattern; an array holds a power of
 // two of them and is copied to one twice as large when full.  The walk reads
 // an array from its end: a new pattern goes there, and so does every pattern
-// of a chain that settles a position (the others keep their order).  Spades,
-// hearts and diamonds patterns lead to the array of the next suit down; a
-// clubs pattern (TFeuilleTT) holds the bounds itself.  16 bytes each.
-// Nothing outside the table keeps a pointer to a record past the next Stocke
-// or Trouve.
+// of a chain that settles a position (the others keep their order).  A
+// spades pattern leads to an array of hearts patterns, a hearts pattern to an
+// array of leaves.  16 bytes each.  Nothing outside the table keeps a pointer
+// to a record past the next Stocke or Trouve.
 struct TMotifTT {
   uint32_t Motif = 0;
   uint8_t NbHaut = 0;
   uint8_t Reserve = 0;
-  uint16_t NbDessous = 0;   // patterns in the array below
-  void* Dessous = nullptr;  // array of the next suit down: TMotifTT, or TFeuilleTT below diamonds
+  uint16_t NbDessous = 0;   // records in the array below
+  void* Dessous = nullptr;  // hearts patterns (TMotifTT) below spades, leaves (TFeuilleTT) below hearts
 };
 static_assert(sizeof(TMotifTT) == 16);
 
-struct TFeuilleTT {
-  uint32_t Motif = 0;
-  uint8_t NbHaut = 0;
-  uint8_t Reserve[3] = {};
-  TBornesTT Bornes;
-};
-static_assert(sizeof(TFeuilleTT) == 16);
-
 // Owner codes of the k top cards of a suit: 4^k - 1.
 inline uint32_t MasqueMotif(int k) { return static_cast<uint32_t>((uint64_t{1} << (2 * k)) - 1); }
+
+// A leaf: the diamonds and clubs patterns together, each as the owner codes
+// of its top cards and their mask (MasqueMotif of the number of top cards),
+// and the bounds.  Most diamonds patterns had a single clubs pattern below
+// them: one level less saves the walk a wait on memory.  24 bytes.
+struct TFeuilleTT {
+  uint32_t MotifCarreau = 0, MasqueCarreau = 0;
+  uint32_t MotifTrefle = 0, MasqueTrefle = 0;
+  TBornesTT Bornes;
+  bool Convient(uint32_t carreau, uint32_t trefle) const {
+    return (carreau & MasqueCarreau) == MotifCarreau && (trefle & MasqueTrefle) == MotifTrefle;
+  }
+};
+static_assert(sizeof(TFeuilleTT) == 24);
 
 // One position: player on lead, tricks played and suit lengths (Cle).
 // Positions are found through a hash index whose buckets hold their first
@@ -155,10 +161,11 @@ class TableTransposition {
 
   std::vector<TPositionTT> Index_;       // 2^BitsIndex buckets
   std::vector<uint32_t> CasesOccupees_;  // buckets filled since the last Vide
-  // Pattern arrays left by a copy to a larger one, per size (2^i patterns),
-  // chained through their first bytes: the next array of that size reuses
+  // Arrays left by a copy to a larger one, per size (2^i records), chained
+  // through their first bytes: the next array of that size and type reuses
   // one.
-  std::array<void*, 16> Libres_{};
+  std::array<void*, 16> Libres_{};          // of patterns
+  std::array<void*, 16> LibresFeuilles_{};  // of leaves
   Arene Arene_;
 };
 
@@ -179,24 +186,18 @@ const TBornesTT* TableTransposition::Trouve(const TPositionCherchee& p, int fait
     for (int i3 = r4->NbDessous - 1; i3 >= 0; --i3) {
       const TMotifTT* r3 = t3 + i3;
       if ((motifs[3] & MasqueMotif(r3->NbHaut)) != r3->Motif) continue;
-      TMotifTT* t2 = static_cast<TMotifTT*>(r3->Dessous);
-      for (int i2 = r3->NbDessous - 1; i2 >= 0; --i2) {
-        const TMotifTT* r2 = t2 + i2;
-        if ((motifs[2] & MasqueMotif(r2->NbHaut)) != r2->Motif) continue;
-        TFeuilleTT* t1 = static_cast<TFeuilleTT*>(r2->Dessous);
-        for (int i1 = r2->NbDessous - 1; i1 >= 0; --i1) {
-          const TFeuilleTT* r1 = t1 + i1;
-          if ((motifs[1] & MasqueMotif(r1->NbHaut)) != r1->Motif) continue;
-          const TBornesTT* B = &r1->Bornes;
-          if (B->Min + faits >= cible || B->Max + faits < cible) {
-            // Lowest level first: moving a pattern moves the array below it
-            // with it, and the counts read here stay where they were.
-            TFeuilleTT* f = LuEnPremier(t1, i1, r2->NbDessous);
-            LuEnPremier(t2, i2, r3->NbDessous);
-            LuEnPremier(t3, i3, r4->NbDessous);
-            LuEnPremier(e->Tete, i4, e->NbTete);
-            return &f->Bornes;
-          }
+      TFeuilleTT* t1 = static_cast<TFeuilleTT*>(r3->Dessous);
+      for (int i1 = r3->NbDessous - 1; i1 >= 0; --i1) {
+        const TFeuilleTT* r1 = t1 + i1;
+        if (!r1->Convient(motifs[2], motifs[1])) continue;
+        const TBornesTT* B = &r1->Bornes;
+        if (B->Min + faits >= cible || B->Max + faits < cible) {
+          // Lowest level first: moving a pattern moves the array below it
+          // with it, and the counts read here stay where they were.
+          TFeuilleTT* f = LuEnPremier(t1, i1, r3->NbDessous);
+          LuEnPremier(t3, i3, r4->NbDessous);
+          LuEnPremier(e->Tete, i4, e->NbTete);
+          return &f->Bornes;
         }
       }
     }
