@@ -5,9 +5,8 @@
 // 64-bit key Cle) pick a node of that tree; below it, a three-level tree of
 // patterns (spades, then hearts, then diamonds and clubs together) gives,
 // per suit, the owners of only the top cards that mattered to a proved
-// result.  Positions
-// whose relevant top cards sit in the same hands share one bounds record,
-// whatever their small cards.
+// result.  Positions whose relevant top cards sit in the same hands share
+// one bounds record, whatever their small cards.
 #pragma once
 
 #include <algorithm>
@@ -40,14 +39,14 @@ inline constexpr TBornesTT BornesAucunes{MinAucun, 0};
 
 // One pattern of one suit: the owners (2 bits per card, player - 1, highest
 // card in the low bits) of the top `NbHaut` cards.  The patterns of one list
-// sit in one array of the arena, oldest first, so that a walk reads them in
-// a row instead of chasing a pointer per pattern; an array holds a power of
-// two of them and is copied to one twice as large when full.  The walk reads
-// an array from its end: a new pattern goes there, and so does every pattern
-// of a chain that settles a position (the others keep their order).  A
-// spades pattern leads to an array of hearts patterns, a hearts pattern to an
-// array of leaves.  16 bytes each.  Nothing outside the table keeps a pointer
-// to a record past the next Stocke or Trouve.
+// sit in one array of the arena, so that a walk reads them in a row instead
+// of chasing a pointer per pattern; an array holds a power of two of them and
+// is copied to one twice as large when full.  The walk reads an array from
+// its end: a new pattern goes there, and so does every pattern of a chain
+// that settles a position (the others keep their order).  A spades pattern
+// leads to an array of hearts patterns, a hearts pattern to an array of
+// leaves.  16 bytes each.  Nothing outside the table keeps a pointer to a
+// record past the next Stocke or Trouve.
 struct TMotifTT {
   uint32_t Motif = 0;
   uint8_t NbHaut = 0;
