@@ -446,19 +446,24 @@ TEST(Cli, SignalsStopEveryPhase) {
 }
 
 // `solve` interrupted prints the deals solved, in input order, each with its
-// saved result, and says how many there are.
+// saved result, and says how many there are.  The saved deals four times
+// over, and six seconds of processor time before the signal: under the
+// thread sanitizer a deal takes a second or more, so that three seconds
+// could pass before either thread had finished its first deal, and a fast
+// machine still has deals left.
 TEST(Cli, InterruptedSolvePrintsWhatWasSolved) {
-  const std::string donnes = EcritTemporaire("solve_interrompu.txt", FichierDonnes(500));
+  const std::string cinqCents = FichierDonnes(500);
+  const std::string donnes = EcritTemporaire("solve_interrompu.txt", cinqCents + cinqCents + cinqCents + cinqCents);
   const SortieCli fin =
       Execute("solve --threads 2 --strains S --declarers S --input " + donnes, "", [](pid_t pid, int) {
-        AttendsTravail(pid, 3);
+        AttendsTravail(pid, 6);
         kill(pid, SIGINT);
       });
   EXPECT_EQ(fin.Statut, 3) << fin.Erreurs;
   const int resolues = Compte(fin.Erreurs, "solved");
   EXPECT_EQ(std::count(fin.Sortie.begin(), fin.Sortie.end(), '\n'), resolues) << fin.Erreurs;
-  EXPECT_GT(resolues, 0);
-  EXPECT_LT(resolues, 500);
+  EXPECT_GT(resolues, 0) << fin.Erreurs;
+  EXPECT_LT(resolues, 2000) << fin.Erreurs;
   // Each line is a deal of the file followed by its saved tricks (spades, South).
   std::map<std::string, std::string> sauvees;
   for (const tirvalde::DonneSauvee& d : tirvalde::LitDonnesSauvees(500))
