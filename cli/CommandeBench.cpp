@@ -188,7 +188,7 @@ void AjouteCommandeBench(CLI::App& app, int& statut, Langue langue) {
       ->disable_flag_override();
   commande->add_flag("--no-after-lead", o->SansApresEntame, "No cut-offs after a lead")->disable_flag_override();
   commande->add_flag("--no-tt", o->SansTable, "No transposition table")->disable_flag_override();
-  commande->add_flag("--no-shared-tt", o->SansTableGardee, "Stored bounds emptied after every search")
+  commande->add_flag("--no-shared-tt", o->SansTableGardee, "Stored bounds and ordering memories not kept between calls")
       ->disable_flag_override();
   commande->add_flag("--no-shared-suits", o->SansCouleursGardees, "Single-suit answers emptied after every search")
       ->disable_flag_override();

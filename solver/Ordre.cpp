@@ -152,8 +152,12 @@ void TListeSDM::MemoriseCoupure(const TNoeud* C, const TNoeud* P) {
   }
 }
 
-void TListeSDM::InitOrdre() {
+// The leads that cut off are forgotten at every call: with another player on
+// lead at the root they mislead more than they help (measured).  The
+// following hands' memories stay when `garderSuites`.
+void TListeSDM::InitOrdre(bool garderSuites) {
   std::fill(HistoriqueEntame.begin(), HistoriqueEntame.end(), 0);
+  if (garderSuites) return;
   std::fill(MemoireSecond.begin(), MemoireSecond.end(), 13);
   if (Atout == 0) std::fill(MemoireTroisieme.begin(), MemoireTroisieme.end(), 0xFF);
 }

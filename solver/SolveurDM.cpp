@@ -128,6 +128,10 @@ void TListeSDM::GardeOuVide() {
   if (!garderTable) Table.Vide();
   if (!(memesCartes && Options.CouleursGardees)) VideTablesCouleur();
   TableHeritee = garderTable && Table.OctetsUtilises() > 0;
+  // The memories of the following hands' cut-off cards are good first
+  // guesses for the next call on the same cards and strain (another
+  // declarer, another lead).
+  MemoiresGardees = memesCartes && Atout == AtoutGarde && Options.TableGardee;
   MainsGardees = Mains;
   AtoutGarde = Atout;
 }
@@ -137,6 +141,7 @@ void TListeSDM::VideGardees() {
   VideTablesCouleur();
   AtoutGarde = -1;
   TableHeritee = false;
+  MemoiresGardees = false;
 }
 
 bool TListeSDM::PrepareDonne() {
@@ -257,7 +262,7 @@ void TListeSDM::CalculeMotifs() {
 void TListeSDM::InitMemoires() {
   CoupTueurCouleur.fill(-1);
   CoupTueurRang.fill(-1);
-  if (Options.OrdreCoups) InitOrdre();
+  if (Options.OrdreCoups) InitOrdre(MemoiresGardees);
 }
 
 // The tables stay for the next call, which empties them unless it is on the

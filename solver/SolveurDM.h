@@ -192,7 +192,7 @@ class TListeSDM {
   void OrdonneCoups(TNoeud* N, int n);
 
   // Ordering weights and the memories they read.
-  void InitOrdre();
+  void InitOrdre(bool garderSuites);
   void PrioritesEntame();
   // One suit as seen by the player on lead (Moi), his partner (Part), his
   // left-hand opponent (Gauche) and his right-hand one (Droite): the cards
@@ -418,6 +418,7 @@ class TListeSDM {
   std::array<std::array<uint32_t, 5>, 5> MainsGardees{};  // the cards of the kept tables
   int AtoutGarde = -1;                                    // their strain's trumps; -1: nothing kept
   bool TableHeritee = false;                              // the table holds bounds from an earlier call
+  bool MemoiresGardees = false;                           // the ordering memories of the last call stay
   void StockeTT(TNoeud* N);
   void ChercheTT(TNoeud* N);
   bool ConsulteTT(TNoeud* N, const TBornesTT* B);
