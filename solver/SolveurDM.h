@@ -418,7 +418,7 @@ class TListeSDM {
   std::array<std::array<uint32_t, 5>, 5> MainsGardees{};  // the cards of the kept tables
   int AtoutGarde = -1;                                    // their strain's trumps; -1: nothing kept
   bool TableHeritee = false;                              // the table holds bounds from an earlier call
-  bool MemoiresGardees = false;                           // the ordering memories of the last call stay
+  bool MemoiresGardees = false;                           // the following hands' memories of the last call stay
   void StockeTT(TNoeud* N);
   void ChercheTT(TNoeud* N);
   bool ConsulteTT(TNoeud* N, const TBornesTT* B);
