@@ -123,15 +123,14 @@ void TListeSDM::GardeOuVide() {
   bool memesCartes = AtoutGarde >= 0;
   for (int p = 1; p <= 4 && memesCartes; ++p)
     for (int s = 1; s <= 4; ++s) memesCartes = memesCartes && MainsGardees[p][s] == Mains[p][s];
-  const bool garderTable =
-      memesCartes && Atout == AtoutGarde && Options.TableGardee && Table.OctetsUtilises() <= Options.LimiteGardee;
+  // The memories of the following hands' cut-off cards are good first
+  // guesses for the next call on the same cards and strain (another
+  // declarer, another lead); the bounds stay too, up to a size.
+  MemoiresGardees = memesCartes && Atout == AtoutGarde && Options.TableGardee;
+  const bool garderTable = MemoiresGardees && Table.OctetsUtilises() <= Options.LimiteGardee;
   if (!garderTable) Table.Vide();
   if (!(memesCartes && Options.CouleursGardees)) VideTablesCouleur();
   TableHeritee = garderTable && Table.OctetsUtilises() > 0;
-  // The memories of the following hands' cut-off cards are good first
-  // guesses for the next call on the same cards and strain (another
-  // declarer, another lead).
-  MemoiresGardees = memesCartes && Atout == AtoutGarde && Options.TableGardee;
   MainsGardees = Mains;
   AtoutGarde = Atout;
 }
