@@ -1,6 +1,8 @@
 // Move ordering: every candidate of a list with two or more entries gets a
 // weight and the list is sorted by decreasing weight (stable: equal weights
 // keep the generation order, suits from spades down, high runs first).
+// Where the card the weights would put first is known without them, it goes
+// first and the others are weighed only if the search comes back to them.
 // Weights only decide which card is tried first; every card is still tried
 // unless an earlier one settles the node, so the trick counts never depend
 // on them.  The weights themselves are in PoidsSansAtout.cpp and
@@ -57,12 +59,10 @@ void TListeSDM::OrdonneCoups(TNoeud* N, int n) {
     }
   } else {
     const int position = PositionPli == 0 ? 4 : PositionPli;
-    TraitsPli traits;
-    TraitsDuPli(position, traits);
-    for (int i = 0; i < n; ++i)
-      coups[i].Poids += Atout == 0
-                            ? PoidsSuiteSansAtout(coups[i], position, traits)
-                            : PoidsSuiteAtout(coups[i], position, coups[i + 1].Couleur != coups[i].Couleur, traits);
+    if (MemoireEnTete(N, coups, n, position)) return;
+    if (position == 4 && !(Options.TableTransposition && Profondeur < SeuilProfondeur) && QuatriemeEnTete(N, coups, n))
+      return;
+    PoidsSuites(coups, n, position);
     if (position == 4 && Options.TableTransposition && Profondeur < SeuilProfondeur) {
       // In the first tricks, a last card of the trick after which stored
       // bounds already settle the position in this player's favour ends the
@@ -78,8 +78,101 @@ void TListeSDM::OrdonneCoups(TNoeud* N, int n) {
       }
     }
   }
-  // Stable sort by decreasing weight: two or three candidates (most lists
-  // of a card following suit) by swapping neighbours, more by insertion.
+  TrieCoups(coups, n);
+}
+
+void TListeSDM::PoidsSuites(TCoup* coups, int n, int position) {
+  TraitsPli traits;
+  // A discard in notrump reads nothing of the trick.
+  if (Atout != 0 || coups[0].Couleur == CouleurEntamee[Pli]) TraitsDuPli(position, traits);
+  for (int i = 0; i < n; ++i)
+    coups[i].Poids += Atout == 0
+                          ? PoidsSuiteSansAtout(coups[i], position, traits)
+                          : PoidsSuiteAtout(coups[i], position, coups[i + 1].Couleur != coups[i].Couleur, traits);
+}
+
+// The second hand following suit, and in notrump the third, put first the card
+// that cut off after the same cards before: its weight is above every other,
+// and it cuts off most of the time, so the others are weighed only when the
+// search comes back to them (OrdonneReste), which gives the order the
+// weights would have given at once.  Their weights cannot have changed in
+// the meantime: an entry written below this node is for fewer cards of the
+// suit led, or for another suit, and cannot name one of these cards.
+bool TListeSDM::MemoireEnTete(TNoeud* N, TCoup* coups, int n, int position) {
+  if (position != 2 && position != 3) return false;
+  const int d = CouleurEntamee[Pli];
+  if (coups[0].Couleur != d) return false;  // discards
+  if (Atout != 0) {
+    // In a trump contract only the second hand has a memory, read while
+    // third hand can follow or cannot ruff.
+    const int troisieme = Suivant[Joueur];
+    if (position != 2 || (Mains[troisieme][d] == 0 && Mains[troisieme][Atout] != 0)) return false;
+  }
+  const int premier = Profondeur - position + 1;
+  const int rangEntame = ValeurCarte[premier] & 15;
+  int rang;
+  if (position == 2) {
+    rang = MemoireSecond[Memoire2(d, rangEntame, Restantes[d][Pli])];
+  } else {
+    const int second = CouleurJouee[premier + 1] == d ? (ValeurCarte[premier + 1] & 15) : 14;
+    const int v = MemoireTroisieme[Memoire3(rangEntame, second, Restantes[d][Pli])];
+    rang = v == 0xFF ? -1 : v - (d - 1) * 13;
+  }
+  int i = 0;
+  while (i < n && coups[i].RangHaut != rang) ++i;
+  if (i == n) return false;
+  std::rotate(coups, coups + i, coups + i + 1);
+  N->PoidsDifferes = n > 2;
+  return true;
+}
+
+// The fourth hand following suit, past the first tricks (where the table's
+// look-ahead weighs every card): the card its weights put first is plain
+// from the cards on the table — the cheapest card that beats the opponents,
+// or the lowest card when partner wins the trick or nothing beats them —
+// except where partner is out of the suit under one of this hand's cards or
+// this hand holds the master card (unblocking weights): those lists are
+// weighed at once.  The others are weighed when the search comes back to
+// them.
+bool TListeSDM::QuatriemeEnTete(TNoeud* N, TCoup* coups, int n) {
+  const int d = CouleurEntamee[Pli];
+  if (coups[0].Couleur != d) return false;  // discards and ruffs
+  const int J = Joueur, P = Partenaire[J];
+  const int premier = Profondeur - 3;
+  auto jouee = [&](int k) {
+    const int v = ValeurCarte[premier + k - 1];
+    return v >= 16 ? 1u << (v & 15) : 0u;
+  };
+  const uint32_t jouee1 = jouee(1), jouee2 = jouee(2), jouee3 = jouee(3);
+  int i = n - 1;  // the lowest card
+  const bool coupe = Atout != 0 && d != Atout && (ValeurCarte[premier + 1] >= 32 || ValeurCarte[premier + 2] >= 32);
+  if (!coupe) {
+    const uint32_t h = Mains[J][d];
+    if (jouee2 > jouee1 && jouee2 > jouee3) {
+      if ((Mains[P][d] == 0 && h > jouee2) || h > (Restantes[d][Pli] & ~h)) return false;
+    } else if (h > (jouee1 | jouee3)) {
+      while (i > 0 && (1u << coups[i].RangHaut) < (jouee1 | jouee3)) --i;
+    }
+  }
+  std::rotate(coups, coups + i, coups + i + 1);
+  N->PoidsDifferes = n > 2;
+  return true;
+}
+
+// The candidates after the first, weighed and sorted once the first has
+// been searched (see MemoireEnTete and QuatriemeEnTete).
+void TListeSDM::OrdonneReste(TNoeud* N) {
+  N->PoidsDifferes = 0;
+  TCoup* coups = N->Coups.data() + 1;
+  int n = 0;
+  while (coups[n].RangHaut >= 0) ++n;
+  PoidsSuites(coups, n, PositionPli == 0 ? 4 : PositionPli);
+  TrieCoups(coups, n);
+}
+
+// Stable sort by decreasing weight: two or three candidates (most lists of a
+// card following suit) by swapping neighbours, more by insertion.
+void TListeSDM::TrieCoups(TCoup* coups, int n) {
   auto ordonnePaire = [](TCoup& a, TCoup& b) {
     if (a.Poids < b.Poids) std::swap(a, b);
   };

@@ -48,7 +48,7 @@ void TListeSDM::InitRecherche() {
   Racine->RangCarte = 0;
   Racine->CouleurCarte = 0;
   Racine->MainSuivante = static_cast<int8_t>(Entameur);
-  Racine->Coupure = Racine->Decide = Racine->Tranche = 0;
+  Racine->Coupure = Racine->Decide = Racine->Tranche = Racine->PoidsDifferes = 0;
   Racine->CouleurCoupure = Racine->RangCoupure = 0;
   Racine->CoupCourant = 1;
   Racine->Pere = sentinelle;
@@ -111,6 +111,7 @@ void TListeSDM::Cherche(TNoeud* N) {
       C = nullptr;
       if (!coupure) {
         ++N->CoupCourant;
+        if (N->PoidsDifferes) OrdonneReste(N);
         if (CoupSuivant(N)) C = CreeFils(N, Joueur);
       }
       if (!C) {

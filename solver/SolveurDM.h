@@ -104,6 +104,7 @@ struct TNoeud {
   uint8_t Tranche = 0;        // settled by a quick-trick cut-off
   int8_t CouleurCoupure = 0;  // the child's card that cut off here (0 = none)
   int8_t RangCoupure = 0;
+  uint8_t PoidsDifferes = 0;                 // candidates after the first still to be weighed and sorted
   std::array<int8_t, 5> RangsGagnants{};     // [1..4]: lowest rank that mattered, 13 = none
   std::array<uint16_t, 5> CartesEcartees{};  // [1..4]: cards covered by a searched candidate
   TNoeud* Pere = nullptr;
@@ -190,6 +191,11 @@ class TListeSDM {
   template <bool Entame>
   int AjouteSuites(TCoup* coups, int n, int s, uint32_t h, uint32_t reference) const;
   void OrdonneCoups(TNoeud* N, int n);
+  bool MemoireEnTete(TNoeud* N, TCoup* coups, int n, int position);
+  bool QuatriemeEnTete(TNoeud* N, TCoup* coups, int n);
+  void PoidsSuites(TCoup* coups, int n, int position);
+  void OrdonneReste(TNoeud* N);
+  static void TrieCoups(TCoup* coups, int n);
 
   // Ordering weights and the memories they read.
   void InitOrdre(bool garderSuites);
