@@ -122,6 +122,13 @@ TListeSDM::TLevees TListeSDM::LeveesSures(const TDemandeLevees& demande) {
   }
   const int depart = demande.Depart;
   if (egales && n == 0) return resultat;
+  if (demande.BesoinSeul) {
+    // No order cashes a suit twice: when the better hand of every suit
+    // falls short together, so does every order.
+    int plafond = 0;
+    for (int s = 1; s <= 4; ++s) plafond += std::max(ch.Levees[s], ch.LeveesPart[s]);
+    if (plafond < ch.Besoin) return resultat;
+  }
   if (egales && depart == 1 && k + 1 >= n && ch.Besoin <= somme) {
     // Fewer suits may be enough.
     int r = 0;
@@ -179,6 +186,7 @@ TListeSDM::TLevees TListeSDM::LeveesAdverses(int s, int d, int carteFixee, int b
   TDemandeLevees demande;
   demande.Camp = G;
   demande.Besoin = besoin - c.Levees;
+  demande.BesoinSeul = true;
   demande.Depart = c.Fin;
   demande.Exclut(d);
   resultat = LeveesSures(demande);
@@ -218,6 +226,7 @@ void TListeSDM::TestLeveesSuresSansAtout(TNoeud* N) {
   if (!une) return;
   demande.Camp = L;
   demande.Besoin = Besoin(L, N->PlisFaits, Pli);
+  demande.BesoinSeul = true;
   demande.Depart = 1;
   const TLevees q = LeveesSures(demande);
   if (q.Levees == 0) return;
