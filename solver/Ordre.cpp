@@ -50,13 +50,8 @@ void TListeSDM::PrioritesEntame() {
 void TListeSDM::OrdonneCoups(TNoeud* N, int n) {
   TCoup* coups = N->Coups.data();
   if (PositionPli == 1) {
-    PrioritesEntame();
-    TraitsEntame e;
-    if (Atout != 0) TraitsAtoutEntame(e);
-    for (int i = 0; i < n; ++i) {
-      if (coups[i].Couleur != e.Couleur) TraitsCouleurEntame(coups[i].Couleur, e);
-      coups[i].Poids += Atout == 0 ? PoidsEntameSansAtout(coups[i], e) : PoidsEntameAtout(coups[i], e);
-    }
+    if (TueurEnTete(N, coups, n)) return;
+    PoidsEntames(coups, n);
   } else {
     const int position = PositionPli == 0 ? 4 : PositionPli;
     if (MemoireEnTete(N, coups, n, position)) return;
@@ -79,6 +74,33 @@ void TListeSDM::OrdonneCoups(TNoeud* N, int n) {
     }
   }
   TrieCoups(coups, n);
+}
+
+// The weights of leads.
+void TListeSDM::PoidsEntames(TCoup* coups, int n) {
+  PrioritesEntame();
+  TraitsEntame e;
+  if (Atout != 0) TraitsAtoutEntame(e);
+  for (int i = 0; i < n; ++i) {
+    if (coups[i].Couleur != e.Couleur) TraitsCouleurEntame(coups[i].Couleur, e);
+    coups[i].Poids += Atout == 0 ? PoidsEntameSansAtout(coups[i], e) : PoidsEntameAtout(coups[i], e);
+  }
+}
+
+// In notrump, the lead that cut off at this ply before weighs more than any
+// other lead: it goes first, and the others are weighed only if the search
+// comes back to them.  What their weights read cannot change meanwhile: the
+// search below this node writes the memories of later plies and tricks only.
+// (In a trump contract other leads may weigh more.)
+bool TListeSDM::TueurEnTete(TNoeud* N, TCoup* coups, int n) {
+  if (Atout != 0) return false;
+  const int s = CoupTueurCouleur[Profondeur], r = CoupTueurRang[Profondeur];
+  int i = 0;
+  while (i < n && !(coups[i].Couleur == s && coups[i].RangHaut == r)) ++i;
+  if (i == n) return false;
+  std::rotate(coups, coups + i, coups + i + 1);
+  N->PoidsDifferes = n > 2;
+  return true;
 }
 
 void TListeSDM::PoidsSuites(TCoup* coups, int n, int position) {
@@ -160,13 +182,16 @@ bool TListeSDM::QuatriemeEnTete(TNoeud* N, TCoup* coups, int n) {
 }
 
 // The candidates after the first, weighed and sorted once the first has
-// been searched (see MemoireEnTete and QuatriemeEnTete).
+// been searched (see TueurEnTete, MemoireEnTete and QuatriemeEnTete).
 void TListeSDM::OrdonneReste(TNoeud* N) {
   N->PoidsDifferes = 0;
   TCoup* coups = N->Coups.data() + 1;
   int n = 0;
   while (coups[n].RangHaut >= 0) ++n;
-  PoidsSuites(coups, n, PositionPli == 0 ? 4 : PositionPli);
+  if (PositionPli == 1)
+    PoidsEntames(coups, n);
+  else
+    PoidsSuites(coups, n, PositionPli == 0 ? 4 : PositionPli);
   TrieCoups(coups, n);
 }
 

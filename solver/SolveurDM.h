@@ -194,6 +194,8 @@ class TListeSDM {
   bool MemoireEnTete(TNoeud* N, TCoup* coups, int n, int position);
   bool QuatriemeEnTete(TNoeud* N, TCoup* coups, int n);
   void PoidsSuites(TCoup* coups, int n, int position);
+  void PoidsEntames(TCoup* coups, int n);
+  bool TueurEnTete(TNoeud* N, TCoup* coups, int n);
   void OrdonneReste(TNoeud* N);
   static void TrieCoups(TCoup* coups, int n);
 
