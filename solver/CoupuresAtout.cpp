@@ -60,6 +60,9 @@ void TListeSDM::TestLeveesSuresAtout(TNoeud* Nd) {
   PlafondsAtout(L, t, demande.Plafonds);
   demande.Exclut(T);
   demande.Besoin = besoin - t;
+  // Whatever the side suits give, the trumps below add at most the long
+  // trump hand's length to them.
+  demande.Plancher = besoin - longue;
   TLevees compte = LeveesSures(demande);
   const int n = compte.Levees;
   compte.RangsDecisifs[T] = t > 0 ? rangAtout : 13;

@@ -122,12 +122,12 @@ TListeSDM::TLevees TListeSDM::LeveesSures(const TDemandeLevees& demande) {
   }
   const int depart = demande.Depart;
   if (egales && n == 0) return resultat;
-  if (demande.BesoinSeul) {
+  if (demande.Plancher > 0) {
     // No order cashes a suit twice: when the better hand of every suit
     // falls short together, so does every order.
     int plafond = 0;
     for (int s = 1; s <= 4; ++s) plafond += std::max(ch.Levees[s], ch.LeveesPart[s]);
-    if (plafond < ch.Besoin) return resultat;
+    if (plafond < demande.Plancher) return resultat;
   }
   if (egales && depart == 1 && k + 1 >= n && ch.Besoin <= somme) {
     // Fewer suits may be enough.
@@ -186,7 +186,7 @@ TListeSDM::TLevees TListeSDM::LeveesAdverses(int s, int d, int carteFixee, int b
   TDemandeLevees demande;
   demande.Camp = G;
   demande.Besoin = besoin - c.Levees;
-  demande.BesoinSeul = true;
+  demande.Plancher = demande.Besoin;
   demande.Depart = c.Fin;
   demande.Exclut(d);
   resultat = LeveesSures(demande);
@@ -226,7 +226,7 @@ void TListeSDM::TestLeveesSuresSansAtout(TNoeud* N) {
   if (!une) return;
   demande.Camp = L;
   demande.Besoin = Besoin(L, N->PlisFaits, Pli);
-  demande.BesoinSeul = true;
+  demande.Plancher = demande.Besoin;
   demande.Depart = 1;
   const TLevees q = LeveesSures(demande);
   if (q.Levees == 0) return;

@@ -369,7 +369,7 @@ class TListeSDM {
                      // (the smaller of the counts from either hand)
     std::array<int, 5> Plafonds{0, 7, 7, 7, 7};  // [1..4]: at most that many rounds of the suit
     uint8_t Exclues = 0;                         // bit s: suit s is not cashed
-    bool BesoinSeul = false;  // only a count reaching Besoin is of use (any smaller one may come back as 0)
+    int Plancher = 0;  // a count below this is of no use to the caller, and may come back as 0
     void Exclut(int s) { Exclues |= static_cast<uint8_t>(1u << s); }
     bool Exclue(int s) const { return (Exclues >> s) & 1; }
   };
