@@ -117,14 +117,12 @@ bool TableTransposition::Stocke(const TPositionCherchee& p, const std::array<uin
   TFeuilleTT* f = trouveOuAjoute(
       feuilles, coeur->NbDessous, LibresFeuilles_,
       [&](const TFeuilleTT& x) {
-        return x.MasqueCarreau == masque[2] && x.MotifCarreau == motif[2] && x.MasqueTrefle == masque[1] &&
-               x.MotifTrefle == motif[1];
+        return x.Bornes.RangsRelatifs[1] == rangsRelatifs[1] && x.Bornes.RangsRelatifs[0] == rangsRelatifs[0] &&
+               x.Motifs == (motif[2] | uint64_t{motif[1]} << 32);
       },
       [&](TFeuilleTT& x) {
-        x.MotifCarreau = motif[2];
-        x.MasqueCarreau = masque[2];
-        x.MotifTrefle = motif[1];
-        x.MasqueTrefle = masque[1];
+        x.Motifs = motif[2] | uint64_t{motif[1]} << 32;
+        x.Bornes.RangsRelatifs = rangsRelatifs;
       });
   coeur->Dessous = feuilles;
   if (!f) return !plein;

@@ -59,19 +59,35 @@ static_assert(sizeof(TMotifTT) == 16);
 // Owner codes of the k top cards of a suit: 4^k - 1.
 inline uint32_t MasqueMotif(int k) { return static_cast<uint32_t>((uint64_t{1} << (2 * k)) - 1); }
 
-// A leaf: the diamonds and clubs patterns together, each as the owner codes
-// of its top cards and their mask (MasqueMotif of the number of top cards),
-// and the bounds.  Most diamonds patterns had a single clubs pattern below
-// them: one level less saves the walk a wait on memory.  24 bytes.
+// Owner-code masks of a leaf's two suits from the numbers of top cards kept
+// in its bounds (RangsRelatifs[0] clubs, [1] diamonds): diamonds in the low
+// word, clubs in the high one.
+inline constexpr auto MasquesCarreau = [] {
+  std::array<uint64_t, 14> m{};
+  for (int k = 0; k < 14; ++k) m[k] = (uint64_t{1} << (2 * k)) - 1;
+  return m;
+}();
+inline constexpr auto MasquesTrefle = [] {
+  std::array<uint64_t, 14> m{};
+  for (int k = 0; k < 14; ++k) m[k] = MasquesCarreau[k] << 32;
+  return m;
+}();
+inline uint64_t MasqueFeuille(const TBornesTT& b) {
+  return MasquesCarreau[b.RangsRelatifs[1]] | MasquesTrefle[b.RangsRelatifs[0]];
+}
+
+// A leaf: the diamonds and clubs patterns together, as the owner codes of
+// their top cards (diamonds in the low word, clubs in the high one), and the
+// bounds, whose numbers of top cards give the patterns' masks.  Most
+// diamonds patterns had a single clubs pattern below them: one level less
+// saves the walk a wait on memory, and 16 bytes put four leaves in a cache
+// line.
 struct TFeuilleTT {
-  uint32_t MotifCarreau = 0, MasqueCarreau = 0;
-  uint32_t MotifTrefle = 0, MasqueTrefle = 0;
+  uint64_t Motifs = 0;
   TBornesTT Bornes;
-  bool Convient(uint32_t carreau, uint32_t trefle) const {
-    return (carreau & MasqueCarreau) == MotifCarreau && (trefle & MasqueTrefle) == MotifTrefle;
-  }
+  bool Convient(uint64_t carreauTrefle) const { return (carreauTrefle & MasqueFeuille(Bornes)) == Motifs; }
 };
-static_assert(sizeof(TFeuilleTT) == 24);
+static_assert(sizeof(TFeuilleTT) == 16);
 
 // One position: player on lead, tricks played and suit lengths (Cle).
 // Positions are found through a hash index whose buckets hold their first
@@ -174,6 +190,7 @@ const TBornesTT* TableTransposition::Trouve(const TPositionCherchee& p, int fait
   if (!e) return nullptr;
   std::array<uint32_t, 5> motifs{};
   for (int s = 1; s <= 4; ++s) motifs[s] = motif(s);
+  const uint64_t carreauTrefle = motifs[2] | uint64_t{motifs[1]} << 32;
   // Depth-first walk of the pattern tree, spades first, deeper on a match,
   // each array from its end; the first chain whose bounds settle the target
   // wins, and moves to the end of each array, where the next walk starts: a
@@ -188,7 +205,7 @@ const TBornesTT* TableTransposition::Trouve(const TPositionCherchee& p, int fait
       TFeuilleTT* t1 = static_cast<TFeuilleTT*>(r3->Dessous);
       for (int i1 = r3->NbDessous - 1; i1 >= 0; --i1) {
         const TFeuilleTT* r1 = t1 + i1;
-        if (!r1->Convient(motifs[2], motifs[1])) continue;
+        if (!r1->Convient(carreauTrefle)) continue;
         const TBornesTT* B = &r1->Bornes;
         if (B->Min + faits >= cible || B->Max + faits < cible) {
           // Lowest level first: moving a pattern moves the array below it
