@@ -87,6 +87,14 @@ void TListeSDM::PoidsEntames(TCoup* coups, int n) {
   }
 }
 
+// Candidate i goes first, the others keep their order and are weighed when
+// the search comes back to them (OrdonneReste).
+bool TListeSDM::EnTete(TNoeud* N, TCoup* coups, int n, int i) {
+  std::rotate(coups, coups + i, coups + i + 1);
+  N->PoidsDifferes = n > 2;
+  return true;
+}
+
 // In notrump, the lead that cut off at this ply before weighs more than any
 // other lead: it goes first, and the others are weighed only if the search
 // comes back to them.  What their weights read cannot change meanwhile: the
@@ -98,9 +106,7 @@ bool TListeSDM::TueurEnTete(TNoeud* N, TCoup* coups, int n) {
   int i = 0;
   while (i < n && !(coups[i].Couleur == s && coups[i].RangHaut == r)) ++i;
   if (i == n) return false;
-  std::rotate(coups, coups + i, coups + i + 1);
-  N->PoidsDifferes = n > 2;
-  return true;
+  return EnTete(N, coups, n, i);
 }
 
 void TListeSDM::PoidsSuites(TCoup* coups, int n, int position) {
@@ -143,9 +149,7 @@ bool TListeSDM::MemoireEnTete(TNoeud* N, TCoup* coups, int n, int position) {
   int i = 0;
   while (i < n && coups[i].RangHaut != rang) ++i;
   if (i == n) return false;
-  std::rotate(coups, coups + i, coups + i + 1);
-  N->PoidsDifferes = n > 2;
-  return true;
+  return EnTete(N, coups, n, i);
 }
 
 // The fourth hand following suit, past the first tricks (where the table's
@@ -176,9 +180,7 @@ bool TListeSDM::QuatriemeEnTete(TNoeud* N, TCoup* coups, int n) {
       while (i > 0 && (1u << coups[i].RangHaut) < (jouee1 | jouee3)) --i;
     }
   }
-  std::rotate(coups, coups + i, coups + i + 1);
-  N->PoidsDifferes = n > 2;
-  return true;
+  return EnTete(N, coups, n, i);
 }
 
 // The candidates after the first, weighed and sorted once the first has

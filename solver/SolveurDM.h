@@ -196,6 +196,7 @@ class TListeSDM {
   void PoidsSuites(TCoup* coups, int n, int position);
   void PoidsEntames(TCoup* coups, int n);
   bool TueurEnTete(TNoeud* N, TCoup* coups, int n);
+  static bool EnTete(TNoeud* N, TCoup* coups, int n, int i);
   void OrdonneReste(TNoeud* N);
   static void TrieCoups(TCoup* coups, int n);
 
