@@ -146,6 +146,7 @@ inline void TListeSDM::JoueCarte(const TCoup& m, int p) {
   CouleurCoup = s;
   ValeurCarte[Profondeur] = m.RangHaut;
   RangBasJoue[Profondeur] = m.RangBas;
+  RangSiEchec[Profondeur] = 13;
   CouleurJouee[Profondeur] = s;
   if (PositionPli == 1) CouleurEntamee[Pli] = s;
   if (s == Atout)
@@ -298,10 +299,17 @@ void TListeSDM::CompteDernierPli(TNoeud* C) {
 
 // C has been searched (Profondeur is its ply): its value goes to its parent.
 // a = 1 when C's card was played by Entameur's side.
+//
+// The card that wins a trick matters down to its own rank when its side
+// reaches the goal: in a position with the same owners of the cards from it
+// up, that side plays it again.  When its side fails, the lower cards of its
+// run matter too: a position where the player holds other cards in their
+// place gives him a card that ducks the trick, which the search never tried.
 inline void TListeSDM::RemonteResultat(TNoeud* C, int a) {
   TNoeud* P = C->Pere;
   P->Resultat = C->Resultat;
-  if (C->Resultat == a) {
+  const bool coupure = C->Resultat == a;
+  if (coupure) {
     C->Coupure = 1;
     P->RangsGagnants = C->RangsGagnants;
     P->CouleurCoupure = C->CouleurCarte;
@@ -311,12 +319,16 @@ inline void TListeSDM::RemonteResultat(TNoeud* C, int a) {
     MemoriseCoupure(C, P);
   } else {
     MinRangs(P->RangsGagnants, C->RangsGagnants);
+    const int s = C->CouleurCarte;
+    P->RangsGagnants[s] = static_cast<int8_t>(std::min<int>(P->RangsGagnants[s], RangSiEchec[Profondeur]));
   }
   if (PositionPli == 0) {
     const uint32_t w = Restantes[0][Pli];
     if (w != 0) {
       const int s = CouleurJouee[w];
-      P->RangsGagnants[s] = static_cast<int8_t>(std::min<int>(P->RangsGagnants[s], RangBasJoue[w]));
+      const int r = w == static_cast<uint32_t>(Profondeur) && !coupure ? RangBasJoue[w] : ValeurCarte[w] & 15;
+      RangSiEchec[w] = static_cast<int8_t>(RangBasJoue[w]);
+      P->RangsGagnants[s] = static_cast<int8_t>(std::min<int>(P->RangsGagnants[s], r));
     }
   }
 }

@@ -452,6 +452,9 @@ class TListeSDM {
   uint64_t Cle = 0;
   std::array<int32_t, 53> ValeurCarte{};  // [ply 1..52]: rank, +16 suit led, +32 trump; read only up to the current ply
   std::array<int32_t, 53> RangBasJoue{};  // [ply]: lowest card of the run played
+  // [ply]: the lowest card of the run played when that card won its trick in
+  // a line searched below it, else 13 (what its rank adds should it fail).
+  std::array<int8_t, 53> RangSiEchec{};
   std::array<int32_t, 53> CouleurJouee{};      // [ply]: suit played
   std::array<int32_t, 14> CouleurEntamee{};    // [trick 1..13]
   std::array<int32_t, 49> CoupTueurCouleur{};  // [ply 0..48]
