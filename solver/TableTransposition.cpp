@@ -114,14 +114,15 @@ bool TableTransposition::Stocke(const TPositionCherchee& p, const std::array<uin
   pique->Dessous = coeurs;
   if (!coeur) return !plein;
   TFeuilleTT* feuilles = static_cast<TFeuilleTT*>(coeur->Dessous);
+  const uint64_t motifsFeuille = MotifsFeuille(motif[2], motif[1]);
   TFeuilleTT* f = trouveOuAjoute(
       feuilles, coeur->NbDessous, LibresFeuilles_,
       [&](const TFeuilleTT& x) {
         return x.Bornes.RangsRelatifs[1] == rangsRelatifs[1] && x.Bornes.RangsRelatifs[0] == rangsRelatifs[0] &&
-               x.Motifs == (motif[2] | uint64_t{motif[1]} << 32);
+               x.Motifs == motifsFeuille;
       },
       [&](TFeuilleTT& x) {
-        x.Motifs = motif[2] | uint64_t{motif[1]} << 32;
+        x.Motifs = motifsFeuille;
         x.Bornes.RangsRelatifs = rangsRelatifs;
       });
   coeur->Dessous = feuilles;

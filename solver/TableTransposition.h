@@ -72,6 +72,8 @@ inline constexpr auto MasquesTrefle = [] {
   for (int k = 0; k < 14; ++k) m[k] = MasquesCarreau[k] << 32;
   return m;
 }();
+// The owner codes of a leaf's two suits in one word, as TFeuilleTT::Motifs.
+inline uint64_t MotifsFeuille(uint32_t carreau, uint32_t trefle) { return carreau | uint64_t{trefle} << 32; }
 inline uint64_t MasqueFeuille(const TBornesTT& b) {
   return MasquesCarreau[b.RangsRelatifs[1]] | MasquesTrefle[b.RangsRelatifs[0]];
 }
@@ -190,7 +192,7 @@ const TBornesTT* TableTransposition::Trouve(const TPositionCherchee& p, int fait
   if (!e) return nullptr;
   std::array<uint32_t, 5> motifs{};
   for (int s = 1; s <= 4; ++s) motifs[s] = motif(s);
-  const uint64_t carreauTrefle = motifs[2] | uint64_t{motifs[1]} << 32;
+  const uint64_t carreauTrefle = MotifsFeuille(motifs[2], motifs[1]);
   // Depth-first walk of the pattern tree, spades first, deeper on a match,
   // each array from its end; the first chain whose bounds settle the target
   // wins, and moves to the end of each array, where the next walk starts: a
