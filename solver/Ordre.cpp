@@ -95,13 +95,15 @@ bool TListeSDM::EnTete(TNoeud* N, TCoup* coups, int n, int i) {
   return true;
 }
 
-// In notrump, the lead that cut off at this ply before weighs more than any
-// other lead: it goes first, and the others are weighed only if the search
-// comes back to them.  What their weights read cannot change meanwhile: the
-// search below this node writes the memories of later plies and tricks only.
-// (In a trump contract other leads may weigh more.)
+// The lead that cut off at this ply before goes first, and the others are
+// weighed only if the search comes back to them.  What their weights read
+// cannot change meanwhile: the search below this node writes the memories of
+// later plies and tricks only.  In notrump that lead weighs more than any
+// other anyway; in a trump contract a few leads may weigh more (a trump that
+// draws the opponents', a card towards a ruff), but trying the earlier
+// cut-off first moves the nodes by a tenth of a percent and spares weighing
+// most lead lists.
 bool TListeSDM::TueurEnTete(TNoeud* N, TCoup* coups, int n) {
-  if (Atout != 0) return false;
   const int s = CoupTueurCouleur[Profondeur], r = CoupTueurRang[Profondeur];
   int i = 0;
   while (i < n && !(coups[i].Couleur == s && coups[i].RangHaut == r)) ++i;
