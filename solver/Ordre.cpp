@@ -121,29 +121,22 @@ void TListeSDM::PoidsSuites(TCoup* coups, int n, int position) {
                           : PoidsSuiteAtout(coups[i], position, coups[i + 1].Couleur != coups[i].Couleur, traits);
 }
 
-// The second and third hands following suit put first the card that cut off
-// after the same cards before: it cuts off most of the time, so the others
-// are weighed only when the search comes back to them (OrdonneReste).  Where
-// the weights read the memory (its card weighs above every other) that is
-// the order they would have given at once; a trump contract's third hand
-// does not weigh it, and its card simply goes first.  The others' weights
-// cannot have changed in the meantime: an entry written below this node is
-// for fewer cards of the suit led, or for another suit, and cannot name one
-// of these cards.
+// The second hand following suit, and in notrump the third, put first the card
+// that cut off after the same cards before: its weight is above every other,
+// and it cuts off most of the time, so the others are weighed only when the
+// search comes back to them (OrdonneReste), which gives the order the
+// weights would have given at once.  Their weights cannot have changed in
+// the meantime: an entry written below this node is for fewer cards of the
+// suit led, or for another suit, and cannot name one of these cards.
 bool TListeSDM::MemoireEnTete(TNoeud* N, TCoup* coups, int n, int position) {
   if (position != 2 && position != 3) return false;
   const int d = CouleurEntamee[Pli];
   if (coups[0].Couleur != d) return false;  // discards
   if (Atout != 0) {
-    // In a trump contract the second hand reads its memory while third hand
-    // can follow or cannot ruff, and the third hand reads its own only when
-    // the second has followed suit: nobody has ruffed yet.
-    if (position == 2) {
-      const int troisieme = Suivant[Joueur];
-      if (Mains[troisieme][d] == 0 && Mains[troisieme][Atout] != 0) return false;
-    } else if (CouleurJouee[Profondeur - 1] != d) {
-      return false;
-    }
+    // In a trump contract only the second hand has a memory, read while
+    // third hand can follow or cannot ruff.
+    const int troisieme = Suivant[Joueur];
+    if (position != 2 || (Mains[troisieme][d] == 0 && Mains[troisieme][Atout] != 0)) return false;
   }
   const int premier = Profondeur - position + 1;
   const int rangEntame = ValeurCarte[premier] & 15;
@@ -273,7 +266,7 @@ void TListeSDM::MemoriseCoupure(const TNoeud* C, const TNoeud* P) {
     HistoriqueEntame[Historique(C->Joueur, s, r)] = Cle + (uint64_t{1} << (4 * ((C->Joueur - 1) * 4 + (s - 1))));
   } else if (PositionPli == 2 && s == CouleurEntamee[Pli]) {
     MemoireSecond[Memoire2(s, P->RangCarte, Restantes[s][Pli] | (1u << r))] = static_cast<uint8_t>(r);
-  } else if (PositionPli == 3 && (Atout == 0 || (s == CouleurEntamee[Pli] && P->CouleurCarte == s))) {
+  } else if (PositionPli == 3 && Atout == 0) {
     const int l = CouleurEntamee[Pli];
     const uint32_t M = Restantes[l][Pli] | (s == l ? 1u << r : 0u);
     const int second = P->CouleurCarte == l ? P->RangCarte : 14;
@@ -288,7 +281,7 @@ void TListeSDM::InitOrdre(bool garderSuites) {
   std::fill(HistoriqueEntame.begin(), HistoriqueEntame.end(), 0);
   if (garderSuites) return;
   std::fill(MemoireSecond.begin(), MemoireSecond.end(), 13);
-  std::fill(MemoireTroisieme.begin(), MemoireTroisieme.end(), 0xFF);
+  if (Atout == 0) std::fill(MemoireTroisieme.begin(), MemoireTroisieme.end(), 0xFF);
 }
 
 }  // namespace tirvalde

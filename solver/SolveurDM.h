@@ -482,7 +482,7 @@ class TListeSDM {
   std::array<int32_t, 5> PrioriteEntame{};
   std::vector<uint64_t> HistoriqueEntame;  // [player][suit][rank][trick 1..12]: key before a lead that cut off
   std::vector<uint8_t> MemoireSecond;      // [suit][rank led][cards out]: second-hand card that cut off
-  std::vector<uint8_t> MemoireTroisieme;   // [rank led][second card or 14][cards out]: third-hand card
+  std::vector<uint8_t> MemoireTroisieme;   // notrump, [rank led][second card or 14][cards out]: third-hand card
 
   // Owners of the cards of each suit (per deal), indexed [suit-1][mask].
   std::vector<uint32_t> Motifs;        // 4 x 8192
