@@ -223,14 +223,35 @@ void TListeSDM::TestLeveesSuresSansAtout(TNoeud* N) {
     else
       demande.Exclut(s);
   }
-  if (!une) return;
+  if (!une) {
+    TestPerteCertaine(N);
+    return;
+  }
   demande.Camp = L;
   demande.Besoin = Besoin(L, N->PlisFaits, Pli);
   demande.Plancher = demande.Besoin;
   demande.Depart = 1;
   const TLevees q = LeveesSures(demande);
-  if (q.Levees == 0) return;
-  DecideCoupure(N, L, q.Levees, q.RangsDecisifs, N->PlisFaits, Pli);
+  if (q.Levees > 0) DecideCoupure(N, L, q.Levees, q.RangsDecisifs, N->PlisFaits, Pli);
+  if (!N->Tranche) TestPerteCertaine(N);
+}
+
+// Notrump, at a trick start where the side on lead needs every trick left:
+// it loses this one when an opponent holds the highest card of each suit
+// its leader holds.  (A squeeze may take an opponent's top card later, but
+// not in this trick.)  The count rests on the owners of those cards.
+void TListeSDM::TestPerteCertaine(TNoeud* N) {
+  const int L = N->MainSuivante, P = Partenaire[L], G = Suivant[L];
+  if (Besoin(G, N->PlisFaits, Pli) > 1) return;
+  std::array<int, 5> rangs = AucunRang;
+  for (int s = 1; s <= 4; ++s) {
+    if (Mains[L][s] == 0) continue;
+    const uint32_t restantes = Restantes[s][Pli];
+    const int w = Detenteur(s, restantes);
+    if (w == L || w == P) return;
+    rangs[s] = PlusHaute(restantes);
+  }
+  DecideCoupure(N, G, 1, rangs, N->PlisFaits, Pli);
 }
 
 }  // namespace tirvalde

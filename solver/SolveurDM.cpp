@@ -81,6 +81,9 @@ bool TListeSDM::SolveDonne(const TdonneDM& donne, TfutursPlis& futur) {
       InitMemoires();
       // Target walk: each search moves the target by one trick from the guess.
       while (lo < hi) {
+        // A request stopped before this search starts stops here, however
+        // small the search would be.
+        if (Annule && Annule->load(std::memory_order_relaxed)) throw ArretRecherche::Annule;
         Cible = lo == g ? g + 1 : g;
         InitRecherche();
         DebutRecherche();

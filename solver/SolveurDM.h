@@ -393,6 +393,7 @@ class TListeSDM {
   }
   void TestLeveesAdverses(TNoeud* C);
   void TestLeveesSuresSansAtout(TNoeud* N);
+  void TestPerteCertaine(TNoeud* N);
   void PlafondsAtout(int L, int t, std::array<int, 5>& plafonds) const;
   void TestLeveesSuresAtout(TNoeud* N);
   void TestLeveesAdversesAtout(TNoeud* C);
