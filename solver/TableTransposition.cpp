@@ -55,6 +55,10 @@ bool TableTransposition::Stocke(const TPositionCherchee& p, const std::array<uin
     e->Meneur = static_cast<uint8_t>(p.Meneur);
     e->Pli = static_cast<uint8_t>(p.Pli);
   }
+  if (couleurMeilleure != 0) {
+    e->CouleurIndice = static_cast<int8_t>(couleurMeilleure);
+    e->RangIndice = static_cast<int8_t>(rangMeilleur);
+  }
   // Find or make the chain of records.  A new record goes to the end of its
   // array (the walk reads the end first); a full array (a power of two of
   // records) is copied to one twice as large, and left for the next array
@@ -174,11 +178,20 @@ void TListeSDM::StockeTT(TNoeud* N) {
 }
 
 // N completes trick Pli and is not settled: look for bounds that settle it.
+// When none do but the position has been stored (with other owners of the
+// cards, or bounds that fall short of this target), the lead last stored as
+// reaching its side's goal there goes first at the next trick, unless a lead
+// is already remembered for that ply (see TueurEnTete).
 void TListeSDM::ChercheTT(TNoeud* N) {
   const TCibleTT c = CibleTT(N->PlisFaits, Pli);
   const TBornesTT* B =
       Table.Trouve({Cle, N->MainSuivante, Pli}, c.Faits, c.Cible, [&](int s) { return Motif(s, Restantes[s][Pli]); });
-  if (B) ConsulteTT(N, B);
+  if (B) {
+    ConsulteTT(N, B);
+  } else if (Table.CouleurIndice() != 0 && CoupTueurCouleur[Profondeur + 1] <= 0) {
+    CoupTueurCouleur[Profondeur + 1] = Table.CouleurIndice();
+    CoupTueurRang[Profondeur + 1] = Table.RangIndice();
+  }
 }
 
 // Applies one bounds record to N when it settles N for the current target.

@@ -101,7 +101,9 @@ struct alignas(32) TPositionTT {
   TPositionTT* Suivante = nullptr;  // next position of the same bucket
   uint8_t Meneur = 0;
   uint8_t Pli = 0;
-  uint16_t NbTete = 0;  // patterns in Tete
+  uint16_t NbTete = 0;       // patterns in Tete
+  int8_t CouleurIndice = 0;  // the last lead stored as reaching its side's goal here (0: none)
+  int8_t RangIndice = 0;
 };
 static_assert(sizeof(TPositionTT) == 32);
 
@@ -147,6 +149,11 @@ class TableTransposition {
   // Forgets every position; the records go back to the arena.
   void Vide();
 
+  // The lead last stored as reaching its side's goal at the position of the
+  // last Trouve, whatever its patterns (colour 0: none): an ordering hint.
+  int CouleurIndice() const { return CouleurIndice_; }
+  int RangIndice() const { return RangIndice_; }
+
   // Bytes of records in use since the last Vide (rounded to arena blocks).
   std::size_t OctetsUtilises() const { return Arene_.OctetsUtilises(); }
 
@@ -184,12 +191,18 @@ class TableTransposition {
   std::array<void*, 16> Libres_{};          // of patterns
   std::array<void*, 16> LibresFeuilles_{};  // of leaves
   Arene Arene_;
+  int CouleurIndice_ = 0, RangIndice_ = 0;
 };
 
 template <typename FMotif>
 const TBornesTT* TableTransposition::Trouve(const TPositionCherchee& p, int faits, int cible, const FMotif& motif) {
   const TPositionTT* e = Position(p);
-  if (!e) return nullptr;
+  if (!e) {
+    CouleurIndice_ = 0;
+    return nullptr;
+  }
+  CouleurIndice_ = e->CouleurIndice;
+  RangIndice_ = e->RangIndice;
   std::array<uint32_t, 5> motifs{};
   for (int s = 1; s <= 4; ++s) motifs[s] = motif(s);
   const uint64_t carreauTrefle = MotifsFeuille(motifs[2], motifs[1]);
