@@ -195,6 +195,8 @@ void TListeSDM::ChercheTT(TNoeud* N) {
 }
 
 // Applies one bounds record to N when it settles N for the current target.
+// The record's winning lead becomes the lead remembered for that ply; a
+// record without one leaves the memory as it was.
 bool TListeSDM::ConsulteTT(TNoeud* N, const TBornesTT* B) {
   const int r = ResultatBornes(B, N->PlisFaits, Pli);
   if (r < 0) return false;
@@ -202,8 +204,10 @@ bool TListeSDM::ConsulteTT(TNoeud* N, const TBornesTT* B) {
   N->Decide = 1;
   for (int s = 1; s <= 4; ++s)
     N->RangsGagnants[s] = static_cast<int8_t>(T_.NiemeCarte(B->RangsRelatifs[s - 1], Restantes[s][Pli]));
-  CoupTueurCouleur[Profondeur + 1] = B->CouleurMeilleure;
-  CoupTueurRang[Profondeur + 1] = B->CouleurMeilleure ? B->RangMeilleur : -1;
+  if (B->CouleurMeilleure) {
+    CoupTueurCouleur[Profondeur + 1] = B->CouleurMeilleure;
+    CoupTueurRang[Profondeur + 1] = B->RangMeilleur;
+  }
   return true;
 }
 
