@@ -27,10 +27,9 @@ int TListeSDM::PoidsEntameAtout(const TCoup& m, const TraitsEntame& e) const {
   const bool AdversaireCoupe = GaucheCoupe || DroiteCoupe;
   const int sequence = m.Sequence;
   int w;
-  // The lead that cut off at this ply before: try it first.
-  if (CoupTueurCouleur[Profondeur] == d && CoupTueurRang[Profondeur] == c) {
-    w = 200;
-  } else if (!Tient(Moi, Haute1) && EntameDangereuse(c, e)) {
+  // (The lead that cut off at this ply before is never weighed: it goes
+  // first, see TueurEnTete.)
+  if (!Tient(Moi, Haute1) && EntameDangereuse(c, e)) {
     // A lead that gives the opponents a trick: late.
     w = Priorite - c;
   } else if (Tient(Moi, Haute1)) {

@@ -97,10 +97,9 @@ int TListeSDM::PoidsEntameSansAtout(const TCoup& m, const TraitsEntame& e) const
   const int Priorite = PrioriteEntame[d];
   const int plusLongueCamp = std::max(nPart, nMoi), plusLongueAdverse = std::max(nDroite, nGauche);
   int w;
-  // The lead that cut off at this ply before: try it first.
-  if (CoupTueurCouleur[Profondeur] == d && CoupTueurRang[Profondeur] == c) {
-    w = 200;
-  } else if (EntameDangereuse(c, e)) {
+  // (The lead that cut off at this ply before is never weighed: it goes
+  // first, see TueurEnTete.)
+  if (EntameDangereuse(c, e)) {
     // A lead that gives the opponents a trick: last.
     w = Priorite - 100 - c;
   } else if (Tient(Moi, Haute1)) {
