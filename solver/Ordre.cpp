@@ -90,7 +90,11 @@ void TListeSDM::PoidsEntames(TCoup* coups, int n) {
 // Candidate i goes first, the others keep their order and are weighed when
 // the search comes back to them (OrdonneReste).
 bool TListeSDM::EnTete(TNoeud* N, TCoup* coups, int n, int i) {
-  std::rotate(coups, coups + i, coups + i + 1);
+  if (i > 0) {
+    const TCoup x = coups[i];
+    for (int k = i; k > 0; --k) coups[k] = coups[k - 1];
+    coups[0] = x;
+  }
   N->PoidsDifferes = n > 2;
   return true;
 }

@@ -174,14 +174,8 @@ class TListeSDM {
   void TestApresEntame(TNoeud* C);
 
   // Cle holds the length of each holding in 4 bits, player by player.
-  static constexpr std::array<uint64_t, 25> PasCle = [] {
-    std::array<uint64_t, 25> pas{};
-    for (int p = 1; p <= 4; ++p)
-      for (int s = 1; s <= 4; ++s) pas[p * 5 + s] = uint64_t{1} << (4 * ((p - 1) * 4 + (s - 1)));
-    return pas;
-  }();
   void MajCle(int p, int s, bool ajoute) {
-    const uint64_t pas = PasCle[p * 5 + s];
+    const uint64_t pas = uint64_t{1} << (4 * ((p - 1) * 4 + (s - 1)));
     Cle = ajoute ? Cle + pas : Cle - pas;
   }
   bool DuCampEntameur(int p) const { return (p & 1) == (Entameur & 1); }
