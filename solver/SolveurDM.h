@@ -173,7 +173,10 @@ class TListeSDM {
   void TestLeveesSuresEntame(TNoeud* N);
   void TestApresEntame(TNoeud* C);
 
-  // Cle holds the length of each holding in 4 bits, player by player.
+  // Cle holds, in 4 bits per holding player by player, 15 less the cards
+  // played from it: with the deal's cards fixed, that is the holding's length
+  // told another way, which is all the table asks.  Cards of another deal
+  // would give other lengths under the same key.
   void MajCle(int p, int s, bool ajoute) {
     const uint64_t pas = uint64_t{1} << (4 * ((p - 1) * 4 + (s - 1)));
     Cle = ajoute ? Cle + pas : Cle - pas;

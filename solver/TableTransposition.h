@@ -119,8 +119,10 @@ struct TPositionCherchee {
 // position whatever the target, so it may serve every search of a deal, and
 // the searches of later calls on the same cards and strain; Vide forgets
 // everything (the solver empties it when the cards or the strain change).
-// The owners of the cards are those of the deal being solved: a table kept
-// from one search to another must only see positions of the same deal.
+// The owners of the cards are those of the deal being solved, and the key
+// counts the cards played from each holding rather than the cards left: a
+// table kept from one search to another must only see positions of the same
+// deal.
 class TableTransposition {
  public:
   // `limiteOctets` bounds the records kept at once.
