@@ -269,12 +269,16 @@ void TListeSDM::MemoriseCoupure(const TNoeud* C, const TNoeud* P) {
   if (PositionPli == 1) {
     HistoriqueEntame[Historique(C->Joueur, s, r)] = Cle + (uint64_t{1} << (4 * ((C->Joueur - 1) * 4 + (s - 1))));
   } else if (PositionPli == 2 && s == CouleurEntamee[Pli]) {
-    MemoireSecond[Memoire2(s, P->RangCarte, Restantes[s][Pli] | (1u << r))] = static_cast<uint8_t>(r);
+    const size_t i = Memoire2(s, P->RangCarte, Restantes[s][Pli] | (1u << r));
+    if (MemoireSecond[i] == 13) NoteEntreeMemoire(EntreesSecond, i);
+    MemoireSecond[i] = static_cast<uint8_t>(r);
   } else if (PositionPli == 3 && Atout == 0) {
     const int l = CouleurEntamee[Pli];
     const uint32_t M = Restantes[l][Pli] | (s == l ? 1u << r : 0u);
     const int second = P->CouleurCarte == l ? P->RangCarte : 14;
-    MemoireTroisieme[Memoire3(P->Pere->RangCarte, second, M)] = static_cast<uint8_t>((s - 1) * 13 + r);
+    const size_t i = Memoire3(P->Pere->RangCarte, second, M);
+    if (MemoireTroisieme[i] == 0xFF) NoteEntreeMemoire(EntreesTroisieme, i);
+    MemoireTroisieme[i] = static_cast<uint8_t>((s - 1) * 13 + r);
   }
 }
 
@@ -284,8 +288,30 @@ void TListeSDM::MemoriseCoupure(const TNoeud* C, const TNoeud* P) {
 void TListeSDM::InitOrdre(bool garderSuites) {
   std::fill(HistoriqueEntame.begin(), HistoriqueEntame.end(), 0);
   if (garderSuites) return;
-  std::fill(MemoireSecond.begin(), MemoireSecond.end(), 13);
-  if (Atout == 0) std::fill(MemoireTroisieme.begin(), MemoireTroisieme.end(), 0xFF);
+  if (MemoiresDebordees) {
+    std::fill(MemoireSecond.begin(), MemoireSecond.end(), 13);
+    EntreesSecond.clear();
+    if (Atout == 0) {
+      std::fill(MemoireTroisieme.begin(), MemoireTroisieme.end(), 0xFF);
+      EntreesTroisieme.clear();
+      MemoiresDebordees = false;
+    }
+    return;
+  }
+  for (uint32_t i : EntreesSecond) MemoireSecond[i] = 13;
+  EntreesSecond.clear();
+  if (Atout == 0) {
+    for (uint32_t i : EntreesTroisieme) MemoireTroisieme[i] = 0xFF;
+    EntreesTroisieme.clear();
+  }
+}
+
+// Notes entry i of a memory as written since the memory was last emptied.
+void TListeSDM::NoteEntreeMemoire(std::vector<uint32_t>& entrees, size_t i) {
+  if (entrees.size() < EntreesMemoiresMax)
+    entrees.push_back(static_cast<uint32_t>(i));
+  else
+    MemoiresDebordees = true;
 }
 
 }  // namespace tirvalde

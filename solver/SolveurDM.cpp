@@ -31,6 +31,8 @@ TListeSDM::TListeSDM(const OptionsSolveur& options)
   MemoCouleur.assign(size_t{1} << BitsMemoCouleur, TMemoCouleur{});
   CasesMemoCouleur.reserve(RecordsMemoCouleur);
   Dispositions.assign(size_t{1} << BitsDispositions, 0);
+  EntreesSecond.reserve(EntreesMemoiresMax);
+  EntreesTroisieme.reserve(EntreesMemoiresMax);
 }
 
 int TListeSDM::Resout(const TdonneDM& donne) {

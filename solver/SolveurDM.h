@@ -199,6 +199,7 @@ class TListeSDM {
 
   // Ordering weights and the memories they read.
   void InitOrdre(bool garderSuites);
+  void NoteEntreeMemoire(std::vector<uint32_t>& entrees, size_t i);
   void PrioritesEntame();
   // One suit as seen by the player on lead (Moi), his partner (Part), his
   // left-hand opponent (Gauche) and his right-hand one (Droite): the cards
@@ -481,6 +482,12 @@ class TListeSDM {
   std::vector<uint64_t> HistoriqueEntame;  // [player][suit][rank][trick 1..12]: key before a lead that cut off
   std::vector<uint8_t> MemoireSecond;      // [suit][rank led][cards out]: second-hand card that cut off
   std::vector<uint8_t> MemoireTroisieme;   // notrump, [rank led][second card or 14][cards out]: third-hand card
+  // Entries of the two memories above written since they were last emptied,
+  // so that emptying them touches those alone; past EntreesMemoiresMax the
+  // whole memories are emptied instead.
+  static constexpr size_t EntreesMemoiresMax = size_t{1} << 14;
+  std::vector<uint32_t> EntreesSecond, EntreesTroisieme;
+  bool MemoiresDebordees = false;
 
   // Owners of the cards of each suit (per deal), indexed [suit-1][mask].
   std::vector<uint32_t> Motifs;        // 4 x 8192
