@@ -20,10 +20,9 @@ namespace {
 
 using namespace essais;
 
-// Every saved result of every deal, through the table, the deals shared out
-// among the processors.
-TEST(TableFixture, VingtResultatsParDonne) {
-  const auto donnes = LitDonnesSauvees(NbDonnesFixture());
+// The tables of saved deals, shared out among the processors, against the
+// saved results.
+void CompareTables(const std::vector<DonneSauvee>& donnes) {
   ASSERT_FALSE(donnes.empty());
   std::vector<TtableDM> tables(donnes.size());
   std::atomic<size_t> prochaine{0};
@@ -39,6 +38,21 @@ TEST(TableFixture, VingtResultatsParDonne) {
     for (int i = 0; i < 20; ++i)
       EXPECT_EQ(tables[k](i / 4 + 1, i % 4 + 1), donnes[k].levees[i])
           << donnes[k].texte << " strain " << i / 4 + 1 << " declarer " << i % 4 + 1;
+}
+
+// Every saved result of every deal, through the table.
+TEST(TableFixture, VingtResultatsParDonne) { CompareTables(LitDonnesSauvees(NbDonnesFixture())); }
+
+// The extreme shapes (7-6, 6-5-2-0, 5-5-3-0 and 4-4-4-1 in every hand), where
+// the search is largest and the table holds the most records: every result
+// of the 30 deals (the three longest tables come first in the file, so the
+// threads end close together).  Under the sanitizers three of the cheaper
+// tables: two 7-6 deals and a 4-4-4-1 one.
+TEST(TableFixture, DonnesExtremes) {
+  auto donnes = LitDonnesSauvees(30, "dd_hard_30.txt");
+  ASSERT_EQ(donnes.size(), 30u);
+  if (TestsReduits()) donnes = {donnes[4], donnes[7], donnes[26]};
+  CompareTables(donnes);
 }
 
 // Only the results asked are solved; the others stay unknown.

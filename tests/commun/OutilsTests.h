@@ -33,9 +33,9 @@ inline bool TestsReduits() {
   return v && *v && std::string(v) != "0";
 }
 
-// One line of dd_random_500.txt: a deal and its 20 saved results (strains
-// C D H S NT, then declarers S W N E), the declaring side's tricks with the
-// lead on its left.
+// One line of a file of saved results (dd_random_500.txt, dd_hard_30.txt): a
+// deal and its 20 saved results (strains C D H S NT, then declarers S W N E),
+// the declaring side's tricks with the lead on its left.
 struct DonneSauvee {
   std::string ligne;  // the whole saved line
   std::string texte;  // the deal, in the file's notation
@@ -46,9 +46,10 @@ struct DonneSauvee {
 // Index of a saved result: strain-major, then declarer.
 inline int IndexSauve(int couleur, int declarant) { return (couleur - 1) * 4 + (declarant - 1); }
 
-// The first `maximum` saved deals (blank and `#` lines skipped).
-inline std::vector<DonneSauvee> LitDonnesSauvees(int maximum) {
-  std::ifstream f(std::string(TIRVALDE_FIXTURES) + "/dd_random_500.txt");
+// The first `maximum` saved deals of a fixture file (blank and `#` lines
+// skipped).
+inline std::vector<DonneSauvee> LitDonnesSauvees(int maximum, const std::string& fichier = "dd_random_500.txt") {
+  std::ifstream f(std::string(TIRVALDE_FIXTURES) + "/" + fichier);
   std::vector<DonneSauvee> donnes;
   std::string ligne;
   while (static_cast<int>(donnes.size()) < maximum && std::getline(f, ligne)) {
