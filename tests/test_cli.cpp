@@ -270,7 +270,10 @@ TEST_P(CliFichiers, ReadAsExpected) {
     EXPECT_EQ(std::count(f.Sortie.begin(), f.Sortie.end(), '\n'), 2) << f.Sortie;
   }
 }
-const std::string DeuxDonnes = FichierDonnes(2);
+// Two deals written out here: the cases are built before any test runs.
+const std::string DeuxDonnes =
+    "S:A97652.T5.3.JT98 K83.KQ432.K64.32 Q.9876.AJ82.Q764 JT4.AJ.QT975.AK5\n"
+    "S:QJ.QT72.A76.KJ97 87.KJ8.98542.Q86 AT932.A63.JT3.T4 K654.954.KQ.A532\n";
 std::string AvecFins(std::string texte, const std::string& fin) {
   for (size_t i = 0; (i = texte.find('\n', i)) != std::string::npos; i += fin.size()) texte.replace(i, 1, fin);
   return texte;

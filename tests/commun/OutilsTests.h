@@ -19,6 +19,7 @@
 #include <functional>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,9 +48,12 @@ struct DonneSauvee {
 inline int IndexSauve(int couleur, int declarant) { return (couleur - 1) * 4 + (declarant - 1); }
 
 // The first `maximum` saved deals of a fixture file (blank and `#` lines
-// skipped).
+// skipped).  A file that cannot be read throws, so that the test reports
+// the missing file instead of reading past an empty list.
 inline std::vector<DonneSauvee> LitDonnesSauvees(int maximum, const std::string& fichier = "dd_random_500.txt") {
-  std::ifstream f(std::string(TIRVALDE_FIXTURES) + "/" + fichier);
+  const std::string chemin = std::string(TIRVALDE_FIXTURES) + "/" + fichier;
+  std::ifstream f(chemin);
+  if (!f) throw std::runtime_error("cannot read the fixture file " + chemin);
   std::vector<DonneSauvee> donnes;
   std::string ligne;
   while (static_cast<int>(donnes.size()) < maximum && std::getline(f, ligne)) {
