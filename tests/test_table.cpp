@@ -45,7 +45,7 @@ TEST(TableFixture, VingtResultatsParDonne) { CompareTables(LitDonnesSauvees(NbDo
 
 // The extreme shapes (7-6, 6-5-2-0, 5-5-3-0 and 4-4-4-1 in every hand), where
 // the search is largest and the table holds the most records: every result
-// of the 30 deals (the three longest tables come first in the file, so the
+// of the 30 deals (three of the first four are the longest tables, so the
 // threads end close together).  Under the sanitizers three of the cheaper
 // tables: two 7-6 deals and a 4-4-4-1 one.
 TEST(TableFixture, DonnesExtremes) {
