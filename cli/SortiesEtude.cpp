@@ -211,9 +211,12 @@ void ImprimeFigures(const OptionsEtude& o, const Figures& f) {
                                           Nombre(battables, 1, langue)})
               << "\n";
     const auto ligne = [&](const std::string& nom, const CompteEntame& c) {
+      // A kind of lead the sample never offered has no figures, not 0 %.
       std::cout << "   "
-                << Remplit(t.LigneEntame, {Colonne(nom, 24), Nombre(100.0 * c.PartChutes(), 1, langue),
-                                           Nombre(c.MoyenneDefense(), 2, langue)})
+                << (c.Donnes == 0 ? Remplit(t.LigneEntameAucune, {Colonne(nom, 24)})
+                                  : Remplit(t.LigneEntame, {Colonne(nom, 24), std::to_string(c.Donnes),
+                                                            Nombre(100.0 * c.PartChutes(), 1, langue),
+                                                            Nombre(c.MoyenneDefense(), 2, langue)}))
                 << "\n";
     };
     for (int s = 4; s >= 1; --s) ligne(t.NomsCouleurs[s - 1], b.ParCouleur[s]);

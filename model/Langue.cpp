@@ -103,7 +103,8 @@ TableLangue Anglaise() {
   t.LigneComparaison = "{} against {}, vulnerable {}, over {} deals: better {}%, equal {}%, worse {}%";
   t.ImpsMatchPoints = "IMPs a deal {}, matchpoints {}%";
   t.TitreEntames = "Leads against {} over {} deals: some lead beats it on {}%";
-  t.LigneEntame = "{}  beats {}%  defence takes {} tricks";
+  t.LigneEntame = "{}  {} leads  beats {}%  defence takes {} tricks";
+  t.LigneEntameAucune = "{}  no such lead";
   t.NomsCouleurs = {"clubs", "diamonds", "hearts", "spades"};
   t.RangsLongueur = {"longest suit", "second suit", "third suit", "shortest suit"};
   t.PlacesCarte = {"top card", "second highest", "fourth highest", "lowest card", "singleton"};
@@ -215,7 +216,8 @@ TableLangue Francaise() {
   t.LigneComparaison = "{} contre {}, vulnérables {}, sur {} donnes : mieux {} %, égal {} %, moins bien {} %";
   t.ImpsMatchPoints = "IMP par donne {}, points de match {} %";
   t.TitreEntames = "Entames contre {} sur {} donnes : une entame le fait chuter dans {} %";
-  t.LigneEntame = "{}  fait chuter {} %  la défense fait {} levées";
+  t.LigneEntame = "{}  {} entames  fait chuter {} %  la défense fait {} levées";
+  t.LigneEntameAucune = "{}  aucune entame de ce genre";
   t.NomsCouleurs = {"trèfle", "carreau", "cœur", "pique"};
   t.RangsLongueur = {"couleur la plus longue", "deuxième couleur", "troisième couleur", "couleur la plus courte"};
   t.PlacesCarte = {"carte de tête", "deuxième carte", "quatrième carte", "plus petite carte", "singleton"};

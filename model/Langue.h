@@ -49,7 +49,8 @@ struct TableLangue {
   // How sure the study is, every contract, par, a comparison, the leads
   // (report and listing; "{}" filled in order).
   std::string LigneIntervalle, ErreurType, MotPar, MotPasse;
-  std::string TitreContrats, LignePar, CampsPar, LigneComparaison, ImpsMatchPoints, TitreEntames, LigneEntame;
+  std::string TitreContrats, LignePar, CampsPar, LigneComparaison, ImpsMatchPoints, TitreEntames, LigneEntame,
+      LigneEntameAucune;
   std::array<std::string, 4> NomsCouleurs;   // clubs..spades
   std::array<std::string, 4> RangsLongueur;  // longest, second, third, shortest suit
   std::array<std::string, 5> PlacesCarte;    // top, second highest, fourth highest, lowest, singleton

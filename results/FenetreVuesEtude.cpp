@@ -470,8 +470,10 @@ void VueEntames::Ecrit() {
   const auto ligne = [&](const QString& nom, const CompteEntame& compte, bool premiere) {
     Cellule(Table_, r, 0, nom, premiere);
     Cellule(Table_, r, 1, QString::number(compte.Donnes));
-    Cellule(Table_, r, 2, Pourcent(compte.PartChutes(), Langue_));
-    Cellule(Table_, r, 3, TexteNombre(compte.MoyenneDefense(), 2, Langue_));
+    // No such lead in the sample: no figures rather than 0 %.
+    const bool vide = compte.Donnes == 0;
+    Cellule(Table_, r, 2, vide ? QStringLiteral("\u2014") : Pourcent(compte.PartChutes(), Langue_));
+    Cellule(Table_, r, 3, vide ? QStringLiteral("\u2014") : TexteNombre(compte.MoyenneDefense(), 2, Langue_));
     ++r;
   };
   // Suits spades to clubs, then by length, then by the card's place; the

@@ -173,6 +173,27 @@ TEST(CliEtude, Entames) {
   std::filesystem::remove(pbn);
 }
 
+// The lead report names how many leads each figure rests on, and gives no
+// figure for a kind of lead the sample never offered: a balanced West has
+// no singleton to lead.
+TEST(CliEtude, EntamesSansSingleton) {
+  const SortieCli s = LanceCli(
+      "study --deals 3 --seed 2 --threads 2 --leads --length W.S=3-4 --length W.H=3-4 --length W.D=3-4 "
+      "--length W.C=3-4");
+  ASSERT_EQ(s.Statut, 0) << s.Erreurs;
+  const std::pair<const char*, const char*> attendues[] = {
+      {"   spades ", "  3 leads  beats "}, {"   top card ", "  12 leads  beats "}, {"   singleton ", "  no such lead"}};
+  int vues = 0;
+  std::istringstream lignes(s.Sortie);
+  for (std::string ligne; std::getline(lignes, ligne);)
+    for (const auto& [debut, texte] : attendues)
+      if (ligne.rfind(debut, 0) == 0) {
+        ++vues;
+        EXPECT_NE(ligne.find(texte), std::string::npos) << ligne;
+      }
+  EXPECT_EQ(vues, 3) << s.Sortie;
+}
+
 // The text report: the interval under the title, the new figures after
 // today's lines, each listing line ending with the tricks and par.
 TEST(CliEtude, TexteEtListing) {
