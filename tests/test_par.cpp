@@ -151,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                Vulnerabilite::Aucune,
                420,
                {"4H-S", "4S-N", "4S-S"}},
-        // East-West's 3NT, both making ten tricks: the example of the issue's
-        // JSON, East first as in a PBN deal.
+        // East-West's 3NT, both making nine tricks: the example of the
+        // command line's JSON, East first as in a PBN deal.
         CasPar{"DeuxDeclarants",
                Table({{{4, 8, 4, 8}, {4, 8, 4, 8}, {3, 8, 3, 8}, {3, 8, 3, 8}, {3, 9, 3, 9}}}),
                Nord,
