@@ -77,7 +77,7 @@ std::variant<Tjeux, std::string> LitDonnePbn(std::string_view texte) {
   for (int q = 1; q <= 4; ++q) {
     int n = 0;
     for (int s = 1; s <= 4; ++s) n += NbCartes(jeu(q, s));
-    if (n != 13) return "a hand of " + std::to_string(n) + " cards in " + cite;
+    if (n != 13) return "a hand of " + std::to_string(n) + (n == 1 ? " card in " : " cards in ") + cite;
   }
   return jeu;
 }
