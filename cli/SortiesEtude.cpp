@@ -210,13 +210,22 @@ void ImprimeFigures(const OptionsEtude& o, const Figures& f) {
               << Remplit(t.TitreEntames, {NomContrat(o.Etude.Contrat(), langue), std::to_string(b.Donnes),
                                           Nombre(battables, 1, langue)})
               << "\n";
+    // The figures line up in columns: the counts as wide as the largest.
+    int64_t plusGrand = 0;
+    for (int s = 1; s <= 4; ++s) plusGrand = std::max<int64_t>(plusGrand, b.ParCouleur[s].Donnes);
+    for (const CompteEntame& c : b.ParRangLongueur) plusGrand = std::max<int64_t>(plusGrand, c.Donnes);
+    for (const CompteEntame& c : b.ParPlace) plusGrand = std::max<int64_t>(plusGrand, c.Donnes);
+    const int largeur = static_cast<int>(std::to_string(plusGrand).size());
+    const auto aDroite = [](const std::string& texte, size_t largeurTexte) {
+      return std::string(texte.size() < largeurTexte ? largeurTexte - texte.size() : 0, ' ') + texte;
+    };
     const auto ligne = [&](const std::string& nom, const CompteEntame& c) {
       // A kind of lead the sample never offered has no figures, not 0 %.
       std::cout << "   "
                 << (c.Donnes == 0 ? Remplit(t.LigneEntameAucune, {Colonne(nom, 24)})
-                                  : Remplit(t.LigneEntame, {Colonne(nom, 24), std::to_string(c.Donnes),
-                                                            Nombre(100.0 * c.PartChutes(), 1, langue),
-                                                            Nombre(c.MoyenneDefense(), 2, langue)}))
+                                  : Remplit(t.LigneEntame, {Colonne(nom, 24), Aligne(c.Donnes, largeur),
+                                                            aDroite(Nombre(100.0 * c.PartChutes(), 1, langue), 5),
+                                                            aDroite(Nombre(c.MoyenneDefense(), 2, langue), 5)}))
                 << "\n";
     };
     for (int s = 4; s >= 1; --s) ligne(t.NomsCouleurs[s - 1], b.ParCouleur[s]);

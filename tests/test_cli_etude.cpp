@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -173,9 +174,9 @@ TEST(CliEtude, Entames) {
   std::filesystem::remove(pbn);
 }
 
-// The lead report names how many leads each figure rests on, and gives no
-// figure for a kind of lead the sample never offered: a balanced West has
-// no singleton to lead.
+// The lead report names how many leads each figure rests on, in a column
+// (3 and 12 leads end at the same place), and gives no figure for a kind of
+// lead the sample never offered: a balanced West has no singleton to lead.
 TEST(CliEtude, EntamesSansSingleton) {
   const SortieCli s = LanceCli(
       "study --deals 3 --seed 2 --threads 2 --leads --length W.S=3-4 --length W.H=3-4 --length W.D=3-4 "
@@ -184,14 +185,18 @@ TEST(CliEtude, EntamesSansSingleton) {
   const std::pair<const char*, const char*> attendues[] = {
       {"   spades ", "  3 leads  beats "}, {"   top card ", "  12 leads  beats "}, {"   singleton ", "  no such lead"}};
   int vues = 0;
+  std::set<size_t> colonnes;
   std::istringstream lignes(s.Sortie);
-  for (std::string ligne; std::getline(lignes, ligne);)
+  for (std::string ligne; std::getline(lignes, ligne);) {
     for (const auto& [debut, texte] : attendues)
       if (ligne.rfind(debut, 0) == 0) {
         ++vues;
         EXPECT_NE(ligne.find(texte), std::string::npos) << ligne;
       }
+    if (const size_t c = ligne.find(" leads  beats "); c != std::string::npos) colonnes.insert(c);
+  }
   EXPECT_EQ(vues, 3) << s.Sortie;
+  EXPECT_EQ(colonnes.size(), 1u) << s.Sortie;
 }
 
 // The text report: the interval under the title, the new figures after
