@@ -170,8 +170,11 @@ void ImprimeFigures(const OptionsEtude& o, const Figures& f) {
     std::cout << "\n";
     for (int s = 5; s >= 1; --s)
       for (int q : {d, Partenaire[d]}) {
+        // The mean takes five places (13.00 at most), so that the columns
+        // stay under the levels' heads.
+        const std::string moyenne = Nombre(f.Contrats->Moyenne(s, q), 2, langue);
         std::cout << "   " << Cadre(LettresCouleur(s, langue), 3) << t.LettresLignes[q - 1] << "   "
-                  << Nombre(f.Contrats->Moyenne(s, q), 2, langue);
+                  << std::string(moyenne.size() < 5 ? 5 - moyenne.size() : 0, ' ') << moyenne;
         for (int niveau = 1; niveau <= 7; ++niveau) {
           const std::string p = Nombre(f.Contrats->PourcentageFait(s, q, niveau), 1, langue);
           std::cout << std::string(p.size() < 7 ? 7 - p.size() : 1, ' ') << p;

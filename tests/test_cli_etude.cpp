@@ -200,7 +200,8 @@ TEST(CliEtude, EntamesSansSingleton) {
 }
 
 // The text report: the interval under the title, the new figures after
-// today's lines, each listing line ending with the tricks and par.
+// today's lines (the contracts' rows as wide as the levels' heads above
+// them), each listing line ending with the tricks and par.
 TEST(CliEtude, TexteEtListing) {
   for (const char* langue : {"en", "fr"}) {
     const SortieCli s = LanceCli(std::string("study --deals 4 --seed 2 --threads 2 --table --list --lang ") + langue);
@@ -212,6 +213,13 @@ TEST(CliEtude, TexteEtListing) {
     EXPECT_EQ(s.Sortie.substr(suivante, fr ? 22 : 15), fr ? " Intervalle à 95 % : " : " 95% interval: ") << s.Sortie;
     EXPECT_NE(s.Sortie.find(fr ? "Tous les contrats" : "Every contract"), std::string::npos);
     EXPECT_NE(s.Sortie.find(fr ? "Écart type P de " : "Std. error P of "), std::string::npos);
+    {
+      std::istringstream contrats(s.Sortie.substr(s.Sortie.find(fr ? "Tous les contrats" : "Every contract")));
+      std::string ligne, tetes;
+      std::getline(contrats, ligne);
+      std::getline(contrats, tetes);
+      for (int r = 0; r < 10 && std::getline(contrats, ligne); ++r) EXPECT_EQ(ligne.size(), tetes.size()) << ligne;
+    }
     std::istringstream lignes(s.Sortie);
     int lignesDonnes = 0;
     for (std::string ligne; std::getline(lignes, ligne);)
