@@ -27,6 +27,11 @@ namespace {
 constexpr const char* ClesPlaces[NbPlacesCarte] = {"top", "second", "fourth", "lowest", "singleton"};
 constexpr const char* ClesLongueurs[4] = {"longest", "second", "third", "shortest"};
 
+// `texte` pushed right to end `largeur` places on (never cut).
+std::string ADroite(const std::string& texte, size_t largeur) {
+  return std::string(texte.size() < largeur ? largeur - texte.size() : 0, ' ') + texte;
+}
+
 // One bar per trick count, '#' where the game makes and '-' where it fails.
 void ImprimeHistogramme(const Tea& tea, int largeur) {
   int vmax = 1;
@@ -172,9 +177,8 @@ void ImprimeFigures(const OptionsEtude& o, const Figures& f) {
       for (int q : {d, Partenaire[d]}) {
         // The mean takes five places (13.00 at most), so that the columns
         // stay under the levels' heads.
-        const std::string moyenne = Nombre(f.Contrats->Moyenne(s, q), 2, langue);
         std::cout << "   " << Cadre(LettresCouleur(s, langue), 3) << t.LettresLignes[q - 1] << "   "
-                  << std::string(moyenne.size() < 5 ? 5 - moyenne.size() : 0, ' ') << moyenne;
+                  << ADroite(Nombre(f.Contrats->Moyenne(s, q), 2, langue), 5);
         for (int niveau = 1; niveau <= 7; ++niveau) {
           const std::string p = Nombre(f.Contrats->PourcentageFait(s, q, niveau), 1, langue);
           std::cout << std::string(p.size() < 7 ? 7 - p.size() : 1, ' ') << p;
@@ -219,16 +223,13 @@ void ImprimeFigures(const OptionsEtude& o, const Figures& f) {
     for (const CompteEntame& c : b.ParRangLongueur) plusGrand = std::max<int64_t>(plusGrand, c.Donnes);
     for (const CompteEntame& c : b.ParPlace) plusGrand = std::max<int64_t>(plusGrand, c.Donnes);
     const int largeur = static_cast<int>(std::to_string(plusGrand).size());
-    const auto aDroite = [](const std::string& texte, size_t largeurTexte) {
-      return std::string(texte.size() < largeurTexte ? largeurTexte - texte.size() : 0, ' ') + texte;
-    };
     const auto ligne = [&](const std::string& nom, const CompteEntame& c) {
       // A kind of lead the sample never offered has no figures, not 0 %.
       std::cout << "   "
                 << (c.Donnes == 0 ? Remplit(t.LigneEntameAucune, {Colonne(nom, 24)})
                                   : Remplit(t.LigneEntame, {Colonne(nom, 24), Aligne(c.Donnes, largeur),
-                                                            aDroite(Nombre(100.0 * c.PartChutes(), 1, langue), 5),
-                                                            aDroite(Nombre(c.MoyenneDefense(), 2, langue), 5)}))
+                                                            ADroite(Nombre(100.0 * c.PartChutes(), 1, langue), 5),
+                                                            ADroite(Nombre(c.MoyenneDefense(), 2, langue), 5)}))
                 << "\n";
     };
     for (int s = 4; s >= 1; --s) ligne(t.NomsCouleurs[s - 1], b.ParCouleur[s]);
