@@ -180,8 +180,7 @@ void ImprimeFigures(const OptionsEtude& o, const Figures& f) {
         std::cout << "   " << Cadre(LettresCouleur(s, langue), 3) << t.LettresLignes[q - 1] << "   "
                   << ADroite(Nombre(f.Contrats->Moyenne(s, q), 2, langue), 5);
         for (int niveau = 1; niveau <= 7; ++niveau) {
-          const std::string p = Nombre(f.Contrats->PourcentageFait(s, q, niveau), 1, langue);
-          std::cout << std::string(p.size() < 7 ? 7 - p.size() : 1, ' ') << p;
+          std::cout << ' ' << ADroite(Nombre(f.Contrats->PourcentageFait(s, q, niveau), 1, langue), 6);
         }
         std::cout << "\n";
       }
