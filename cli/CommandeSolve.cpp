@@ -76,8 +76,10 @@ bool LitEntree(const OptionsSolve& o, Langue langue, std::vector<std::pair<int, 
   if (const auto& erreur = lecteur.Erreur()) {
     std::cerr << "tirvalde-cli solve: " << TexteErreurLecture(*erreur, o.Entree, langue) << "\n";
     statut = erreur->Nature == ErreurLecture::Genre::Interrompue ? StatutArret : StatutEntree;
-    // A line too long stops the reading there; what came before is solved.
-    return erreur->Nature == ErreurLecture::Genre::LigneTropLongue;
+    // A line too long stops the reading there; what came before is solved,
+    // unless a PBN file is to be written: it would lack every board after
+    // that line.
+    return erreur->Nature == ErreurLecture::Genre::LigneTropLongue && o.SortiePbn.empty();
   }
   return true;
 }
@@ -160,6 +162,7 @@ void Execute(const OptionsSolve& o, int& statut) {
     std::istringstream flux(texte.str());
     pbn = LitFichierPbn(flux);
     for (size_t b = 0; b < pbn.Planches.size(); ++b) {
+      if (!pbn.Planches[b].Tags) continue;  // comments between boards
       auto lu = LitPlanche(pbn.Planches[b]);
       if (auto* erreur = std::get_if<std::string>(&lu)) {
         const int numero = pbn.Planches[b].Ligne;

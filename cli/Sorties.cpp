@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <utility>
@@ -142,12 +143,75 @@ bool SortieTerminee(const OptionsEtude& o, const std::string& faites, int listee
   return false;
 }
 
+namespace {
+
+// Where a regular file named `chemin` is written: its own path, or the file
+// a symbolic link names.  Empty when the path is something else (a pipe, a
+// device, a link to one) or cannot be resolved: that is written in place.
+std::string CibleOrdinaire(const std::string& chemin, struct stat& etat, bool& existe) {
+  existe = false;
+  std::string cible = chemin;
+  struct stat lien {};
+  if (::lstat(chemin.c_str(), &lien) == 0 && S_ISLNK(lien.st_mode)) {
+    char* resolu = ::realpath(chemin.c_str(), nullptr);
+    if (!resolu) return {};
+    cible = resolu;
+    std::free(resolu);
+  }
+  if (::stat(cible.c_str(), &etat) == 0) {
+    if (!S_ISREG(etat.st_mode)) return {};
+    existe = true;
+  } else if (errno != ENOENT) {
+    return {};
+  }
+  return cible;
+}
+
+// A new file beside `cible`, with the mode the file has or would get; -1
+// when none can be made there.
+int FichierVoisin(const std::string& cible, const struct stat& etat, bool existe, std::string& voisin) {
+  const size_t barre = cible.rfind('/');
+  const std::string dossier = barre == std::string::npos ? "" : cible.substr(0, barre + 1);
+  const std::string nom = barre == std::string::npos ? cible : cible.substr(barre + 1);
+  voisin = dossier + "." + nom + ".XXXXXX";
+  const int fd = ::mkostemp(voisin.data(), O_CLOEXEC);
+  if (fd < 0) return -1;
+  mode_t mode = etat.st_mode & 07777;
+  if (!existe) {
+    const mode_t masque = ::umask(0);
+    ::umask(masque);
+    mode = 0666 & ~masque;
+  }
+  if (::fchmod(fd, mode) != 0) {
+    ::close(fd);
+    ::unlink(voisin.c_str());
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+// A regular file is written beside its path and renamed over it once
+// complete, so that a failure or an interruption leaves the file that was
+// there (or none) and never a part of the new one.  Anything else (a pipe,
+// a terminal, a device) is written in place.
 bool EcritFichier(Langue langue, const std::string& chemin, const std::string& messageEchec, const std::string& faites,
                   const std::function<void(std::ostream&)>& ecrit, int& statut) {
   if (chemin.empty()) return true;
   const TableLangue& t = RemplitLangue(langue);
   const std::string nom = Cite(chemin);
-  const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  struct stat etat {};
+  bool existait = false;
+  const std::string cible = CibleOrdinaire(chemin, etat, existait);
+  std::string voisin;
+  int fd = cible.empty() ? -1 : FichierVoisin(cible, etat, existait, voisin);
+  if (fd < 0) {
+    // Where no file can be made beside it, the path itself is opened, which
+    // says why when it cannot be written either.
+    voisin.clear();
+    fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  }
   if (fd < 0) {
     // Opening a pipe waits for its reader: Ctrl-C there stops the run.
     if (errno == EINTR && Interrompu()) {
@@ -158,8 +222,8 @@ bool EcritFichier(Langue langue, const std::string& chemin, const std::string& m
     statut = StatutEcriture;
     return false;
   }
-  struct stat etat {};
-  const bool ordinaire = fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode);
+  struct stat ouvert {};
+  const bool ordinaire = fstat(fd, &ouvert) == 0 && S_ISREG(ouvert.st_mode);
   int erreur = 0;
   {
     TamponControle tampon(fd);
@@ -169,11 +233,17 @@ bool EcritFichier(Langue langue, const std::string& chemin, const std::string& m
     erreur = tampon.Echoue() ? (tampon.Erreur() != 0 ? tampon.Erreur() : -1) : 0;
   }
   if (::close(fd) != 0 && erreur == 0) erreur = errno;
+  if (erreur == 0 && !voisin.empty() && ::rename(voisin.c_str(), cible.c_str()) != 0) erreur = errno;
   if (erreur == 0) return true;
-  // No half-written file left behind as if it were complete.
-  if (ordinaire) ::unlink(chemin.c_str());
+  // No half-written file left behind as if it were complete; a file that
+  // was there before keeps what it held.
+  if (!voisin.empty())
+    ::unlink(voisin.c_str());
+  else if (ordinaire)
+    ::unlink(chemin.c_str());
   if (erreur < 0) {
-    SignaleAnnulation(ordinaire ? faites + " " + Remplit(t.FichierPartielSupprime, {nom}) : faites, langue, statut);
+    const bool retire = !voisin.empty() ? !existait : ordinaire;
+    SignaleAnnulation(retire ? faites + " " + Remplit(t.FichierPartielSupprime, {nom}) : faites, langue, statut);
     return false;
   }
   std::cerr << NomProgramme << ": " << Remplit(messageEchec, {nom}) << ": " << std::strerror(erreur) << "\n";

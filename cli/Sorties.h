@@ -54,7 +54,8 @@ int ImprimeListe(const StockDonnes& stock, Langue langue, const std::function<st
 bool SortieTerminee(const OptionsEtude& options, const std::string& faites, int listees, int& statut);
 
 // Writes the PBN file asked for with --pbn.  When writing fails or is
-// interrupted, the unfinished file is removed, a message says so, `statut` is
+// interrupted, the unfinished file is removed (a file that was there keeps
+// what it held), a message says so, `statut` is
 // set (1 or 3) and false returned; `faites` says what was done ("200 of 200
 // deals solved.").
 // With `tables` (a study that solved the table), each board whose table is
@@ -64,8 +65,10 @@ bool EcritFichierPbn(const OptionsEtude& options, const StockDonnes& stock, cons
                      const std::vector<std::array<int8_t, 20>>* tables = nullptr);
 
 // Writes the file `chemin` through `ecrit` in the same way: `messageEchec`
-// ("cannot write the ... file {}") names it when it cannot be written.  Only
-// a regular file is ever removed (never /dev/full, a pipe or a terminal).
+// ("cannot write the ... file {}") names it when it cannot be written.  A
+// regular file is written beside its path and renamed over it when whole;
+// only that unfinished file is ever removed (never /dev/full, a pipe or a
+// terminal).
 bool EcritFichier(Langue langue, const std::string& chemin, const std::string& messageEchec, const std::string& faites,
                   const std::function<void(std::ostream&)>& ecrit, int& statut);
 

@@ -43,6 +43,38 @@ bool TagAnalyse(const std::string& nom) {
   return nom == "DoubleDummyTricks" || nom == "OptimumScore" || nom == "ParContract" || nom == "OptimumResultTable";
 }
 
+// Follows the comments of one line: `commentaire` says on entry whether a
+// brace comment opened on an earlier line is still open, and on exit whether
+// one is left open.  A ';' outside comments ends the line; braces and ';'
+// inside a tag's quoted value are text.
+void SuitCommentaires(std::string_view ligne, bool& commentaire) {
+  bool chaine = false;
+  for (size_t i = 0; i < ligne.size(); ++i) {
+    const char c = ligne[i];
+    if (commentaire) {
+      if (c == '}') commentaire = false;
+    } else if (chaine) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        chaine = false;
+    } else if (c == ';') {
+      return;
+    } else if (c == '"') {
+      chaine = true;
+    } else if (c == '{') {
+      commentaire = true;
+    }
+  }
+}
+
+// A line that is only a comment (or the rest of one left open).
+bool LigneCommentaire(std::string_view ligne, bool commentaire) {
+  if (commentaire) return true;
+  const size_t i = ligne.find_first_not_of(" \t");
+  return i != std::string_view::npos && (ligne[i] == '{' || ligne[i] == ';' || ligne[i] == '%');
+}
+
 void Tag(std::ostream& sortie, const char* nom, const std::string& valeur) {
   sortie << '[' << nom << " \"" << valeur << "\"]\r\n";
 }
@@ -52,7 +84,7 @@ void Tag(std::ostream& sortie, const char* nom, const std::string& valeur) {
 bool ResemblePbn(std::string_view debut) {
   size_t i = 0;
   while (i < debut.size() && std::isspace(static_cast<unsigned char>(debut[i]))) ++i;
-  return i < debut.size() && (debut[i] == '%' || debut[i] == '[');
+  return i < debut.size() && (debut[i] == '%' || debut[i] == '[' || debut[i] == '{' || debut[i] == ';');
 }
 
 TfichierPbn LitFichierPbn(std::istream& entree) {
@@ -63,7 +95,7 @@ TfichierPbn LitFichierPbn(std::istream& entree) {
   bool commentaire = false;              // inside a { } comment spanning lines
   auto ferme = [&] {
     if (courante.Lignes.empty()) return;
-    deal = courante.Deal, dealer = courante.Dealer, vulnerable = courante.Vulnerable;
+    if (courante.Tags) deal = courante.Deal, dealer = courante.Dealer, vulnerable = courante.Vulnerable;
     fichier.Planches.push_back(std::move(courante));
     courante = TplanchePbn{};
   };
@@ -81,17 +113,13 @@ TfichierPbn LitFichierPbn(std::istream& entree) {
     if (courante.Lignes.empty()) courante.Ligne = numero;
     courante.Lignes.push_back(ligne);
     if (!commentaire && LitTag(ligne, nom, valeur)) {
+      courante.Tags = true;
       auto lit = [&](std::string& champ, const std::string& precedent) { champ = valeur == "#" ? precedent : valeur; };
       if (nom == "Deal") lit(courante.Deal, deal);
       if (nom == "Dealer") lit(courante.Dealer, dealer);
       if (nom == "Vulnerable") lit(courante.Vulnerable, vulnerable);
     }
-    // A brace comment opened and not closed on this line goes on.
-    for (char c : ligne) {
-      if (!commentaire && c == ';') break;
-      if (c == '{') commentaire = true;
-      if (c == '}') commentaire = false;
-    }
+    SuitCommentaires(ligne, commentaire);
   }
   ferme();
   return fichier;
@@ -152,22 +180,18 @@ void EcritFichierPbn(std::ostream& sortie, const TfichierPbn& fichier, const std
     const TplanchePbn& planche = fichier.Planches[i];
     const bool analyse = i < pars.size() && pars[i] && i < tables.size() && tables[i].Complete();
     sortie << "\r\n";
-    // The board's own lines, less the analysis tags (and the table's lines)
-    // when a new analysis replaces them.
+    // The board's own lines, less the analysis tags (and the old table's
+    // lines, not the comments among them) when a new analysis replaces them.
     bool saute = false, section = false, commentaire = false;
     for (const std::string& l : planche.Lignes) {
       if (!commentaire && LitTag(l, nom, valeur)) {
         saute = analyse && TagAnalyse(nom);
         section = saute && nom == "OptimumResultTable";
       } else {
-        saute = section;
+        saute = section && !LigneCommentaire(l, commentaire);
       }
       if (!saute) sortie << l << "\r\n";
-      for (char c : l) {
-        if (!commentaire && c == ';') break;
-        if (c == '{') commentaire = true;
-        if (c == '}') commentaire = false;
-      }
+      SuitCommentaires(l, commentaire);
     }
     if (!analyse) continue;
     const TtableDM& t = tables[i];

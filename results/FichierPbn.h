@@ -30,6 +30,7 @@ struct TplanchePbn {
   int Ligne = 0;                         // line of the file where the board starts (1 = first)
   std::vector<std::string> Lignes;       // the board's lines, without their line ends
   std::string Deal, Dealer, Vulnerable;  // tag values ("#" already replaced by the previous board's)
+  bool Tags = false;                     // false for a paragraph of comments only, which is no board
 };
 
 struct TfichierPbn {
@@ -38,10 +39,11 @@ struct TfichierPbn {
 };
 
 // True when the text starts like a PBN file (its first line that is not
-// blank starts with '%' or '['), rather than with one deal per line.
+// blank starts with '%', '[' or a comment), rather than with one deal per line.
 bool ResemblePbn(std::string_view debut);
 
-// Splits a PBN file into boards: a board ends at a blank line.
+// Splits a PBN file into boards: a board ends at a blank line.  A paragraph
+// of comments between boards is kept in its place, with `Tags` false.
 TfichierPbn LitFichierPbn(std::istream& entree);
 
 // The deal, dealer and vulnerability of one board; a missing Dealer or

@@ -500,20 +500,35 @@ TEST(Cli, InterruptedWhileWriting) {
   EXPECT_EQ(std::count(lignes.begin(), lignes.end(), '\n'), ecrites);
   EXPECT_TRUE(lignes.empty() || lignes.back() == '\n');
 
-  const std::string pbn = testing::TempDir() + "interrompu.pbn";
-  std::filesystem::remove(pbn);
-  // Dealing takes a moment; the file is written once it is over.
-  const SortieCli fichier = Execute("deal --deals 300000 --threads 2 --pbn " + pbn, ">/dev/null", [&](pid_t pid, int) {
-    std::error_code erreur;
-    for (int attente = 0; attente < 120000 && !(std::filesystem::file_size(pbn, erreur) > 0 && !erreur); ++attente)
-      Attends(1);
-    kill(pid, SIGTERM);
-  });
-  EXPECT_EQ(fichier.Statut, 3) << fichier.Erreurs;
-  EXPECT_NE(fichier.Erreurs.find("The unfinished file \"" + pbn + "\" was removed."), std::string::npos)
-      << fichier.Erreurs;
-  EXPECT_EQ(Compte(fichier.Erreurs, "dealt"), 300000) << fichier.Erreurs;
-  EXPECT_FALSE(std::filesystem::exists(pbn));
+  // Dealing takes a moment; the file is written beside its path once it is
+  // over.  Interrupted then, the unfinished file is removed, and a file that
+  // was at the path keeps what it held.
+  const std::string dossier = testing::TempDir() + "interrompu/", pbn = dossier + "interrompu.pbn";
+  for (const bool existait : {false, true}) {
+    std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier);
+    if (existait) std::ofstream(pbn) << "old\n";
+    const SortieCli fichier =
+        Execute("deal --deals 300000 --threads 2 --pbn " + pbn, ">/dev/null", [&](pid_t pid, int) {
+          auto commence = [&] {
+            std::error_code erreur;
+            for (const auto& f : std::filesystem::directory_iterator(dossier, erreur))
+              if (f.path().filename().string().rfind(".interrompu.pbn.", 0) == 0 && f.file_size(erreur) > 0 && !erreur)
+                return true;
+            return false;
+          };
+          for (int attente = 0; attente < 120000 && !commence(); ++attente) Attends(1);
+          kill(pid, SIGTERM);
+        });
+    EXPECT_EQ(fichier.Statut, 3) << fichier.Erreurs;
+    EXPECT_EQ(fichier.Erreurs.find("The unfinished file \"" + pbn + "\" was removed.") != std::string::npos, !existait)
+        << fichier.Erreurs;
+    EXPECT_EQ(Compte(fichier.Erreurs, "dealt"), 300000) << fichier.Erreurs;
+    EXPECT_EQ(std::filesystem::exists(pbn), existait);
+    if (existait) EXPECT_EQ(LitFichier(pbn), "old\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier), {}), existait ? 1 : 0);
+  }
+  std::filesystem::remove_all(dossier);
 }
 
 // Interrupted while writing a file, or while opening a pipe that waits for

@@ -205,6 +205,48 @@ TEST_F(CliSolve, PbnPlancheMauvaise) {
   EXPECT_EQ(std::count(pbn.begin(), pbn.end(), '['), 2 + 2 + 4);
 }
 
+// A PBN file analysed in place: comments (at its start, between boards,
+// braces inside a tag's value, after an old table) are kept and are no
+// boards; a write that fails or a line too long leaves the file as it was.
+TEST_F(CliSolve, PbnSurLuiMeme) {
+  const std::string f = Chemin("f.pbn");
+  std::string texte = "{ hand records }\n[Event \"Pairs {heat A\"]\n[Board \"1\"]\n[Deal \"" + donnes_[0].texte +
+                      "\"]\n[OptimumResultTable \"Declarer;Denomination\\\\2R;Result\\\\2R\"]\nN NT 1\n"
+                      "{ kept after the old table }\n\n% a percent line\n\n{ a comment\nof two lines }\n\n"
+                      "[Board \"2\"]\n[Deal \"" +
+                      donnes_[1].texte + "\"]\n";
+  for (int i = 0; i < 20; ++i) texte += "; " + std::string(100, 'x') + "\n";  // over 2 KB
+  std::ofstream(f, std::ios::binary) << texte;
+  const std::string pbnOk = " --threads 1 --strains NT --declarers S --input " + f + " --pbn " + f;
+
+  // The writes fail past 1 KB: the file keeps what it held, nothing is left beside it.
+  const SortieCli plein =
+      LanceCommande("trap '' XFSZ; ulimit -f 2; exec " + std::string(TIRVALDE_CLI) + " solve" + pbnOk + " >/dev/null");
+  EXPECT_EQ(plein.Statut, 1) << plein.Erreurs;
+  EXPECT_NE(plein.Erreurs.find("File too large"), std::string::npos) << plein.Erreurs;
+  EXPECT_EQ(LitFichier(f), texte);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier_), {}), 2);  // donnes.txt and f.pbn
+
+  // A line too long: the deals before it are solved, no file is written.
+  std::ofstream(Chemin("long.pbn"), std::ios::binary) << texte << "{" << std::string(5000, 'y') << "}\n";
+  const SortieCli longue = LanceCli("solve --threads 1 --strains NT --declarers S --input " + Chemin("long.pbn") +
+                                    " --pbn " + Chemin("long.pbn"));
+  EXPECT_EQ(longue.Statut, 2) << longue.Erreurs;
+  EXPECT_EQ(LitFichier(Chemin("long.pbn")).size(), texte.size() + 5003);
+
+  const SortieCli s = LanceCli("solve" + pbnOk);
+  ASSERT_EQ(s.Statut, 0) << s.Erreurs;
+  EXPECT_EQ(Lignes(s.Sortie).size(), 2u);
+  const std::string ecrit = LitFichier(f);
+  for (const char* garde : {"{ hand records }\r\n[Event \"Pairs {heat A\"]", "{ kept after the old table }\r\n",
+                            "\r\n\r\n% a percent line\r\n\r\n{ a comment\r\nof two lines }\r\n\r\n[Board \"2\"]"})
+    EXPECT_NE(ecrit.find(garde), std::string::npos) << garde << "\n" << ecrit;
+  EXPECT_EQ(ecrit.find("N NT 1\r\n"), std::string::npos) << ecrit;
+  size_t tables = 0;
+  for (size_t i = 0; (i = ecrit.find("[DoubleDummyTricks", i)) != std::string::npos; ++i) ++tables;
+  EXPECT_EQ(tables, 2u);
+}
+
 TEST_F(CliSolve, PbnNonEcrit) {
   const SortieCli s = LanceCli("solve --threads 1 --strains C --declarers S --input " + Chemin("donnes.txt") +
                                " --pbn /nonexistent/dir/x.pbn");

@@ -56,6 +56,23 @@ TEST(FichierPbn, PlanchesLues) {
   EXPECT_EQ(std::get<TdonnePlanche>(b).Vul, Vulnerabilite::NordSud);
 }
 
+// Paragraphs of comments are no boards and pass "#" on from the board before
+// them; braces inside a tag's value open no comment.
+TEST(FichierPbn, CommentairesEntrePlanches) {
+  std::istringstream in(
+      "[Event \"Pairs {heat A\"]\n[Dealer \"W\"]\n[Deal \"N:AKQJ.T98.765.432 T987.654.432.AKQ 6543.AKQJ.T98.JT "
+      "2.732.AKQJ.98765\"]\n\n{ a note\n\n[Dealer \"S\"] }\n\n% escape\n\n[Dealer \"#\"]\n[Deal \"#\"]\n");
+  const TfichierPbn f = LitFichierPbn(in);
+  ASSERT_EQ(f.Planches.size(), 4u);
+  EXPECT_TRUE(f.Planches[0].Tags);
+  EXPECT_FALSE(f.Planches[1].Tags);
+  EXPECT_EQ(f.Planches[1].Lignes.size(), 3u);  // the blank line inside the comment is kept
+  EXPECT_FALSE(f.Planches[2].Tags);
+  EXPECT_TRUE(f.Planches[3].Tags);
+  EXPECT_EQ(f.Planches[3].Dealer, "W");
+  EXPECT_EQ(f.Planches[3].Deal, f.Planches[0].Deal);
+}
+
 struct CasMauvaisePlanche {
   const char* planche;
   const char* cite;
@@ -149,6 +166,8 @@ TEST(FichierPbn, SansAnalyseInchangee) {
 TEST(FichierPbn, Reconnu) {
   EXPECT_TRUE(ResemblePbn("% PBN 2.1\n"));
   EXPECT_TRUE(ResemblePbn("\n  [Event \"\"]"));
+  EXPECT_TRUE(ResemblePbn("{ hand records }\n[Board \"1\"]"));
+  EXPECT_TRUE(ResemblePbn("; made by hand\n"));
   EXPECT_FALSE(ResemblePbn("S:AKQJ.T98.765.432 T987.654.432.AKQ 6543.AKQJ.T98.JT 2.732.AKQJ.98765"));
   EXPECT_FALSE(ResemblePbn("# deals\n"));
   EXPECT_FALSE(ResemblePbn(""));

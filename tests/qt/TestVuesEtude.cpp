@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QListView>
@@ -471,6 +472,14 @@ class TestVuesEtude : public QObject {
     const QString contenu = QString::fromUtf8(pbn.readAll());
     QCOMPARE(contenu.count(QStringLiteral("[Deal \"")), b.N());
     QCOMPARE(contenu.count(QStringLiteral("[OptimumScore \"")), b.N());
+    // A write that fails says so, and a device (here through a link) is
+    // written in place, never replaced.
+    b.Dialogues.Fichier = dossier.filePath(QStringLiteral("plein"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), b.Dialogues.Fichier));
+    Controle<QPushButton>(b.F.Form3.get(), "Button3")->click();
+    QCOMPARE(b.Dialogues.Messages.last(), TextesDe(b.F.Etat.Langue).EcritureImpossible.arg(b.Dialogues.Fichier));
+    QVERIFY(QFileInfo(b.Dialogues.Fichier).isSymLink());
+    QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
     Controle<QPushButton>(b.F.Form3.get(), "Button1")->click();
 
     b.F.Form2->MontreVue(TForm2::VueHistogramme);
