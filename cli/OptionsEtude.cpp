@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <iostream>
 
 #include "cli/Commandes.h"
@@ -95,6 +96,16 @@ bool PrepareEtude(OptionsEtude& o, bool couleurDonnee, int& statut) {
     }
     if (!a || !b) return echec(Remplit(t.ComparaisonInconnue, {Cite(o.Comparaison)}));
     e.Comparaison = {{*a, *b}};
+  }
+  // The second file written would take the first one's place.
+  if (!o.FichierPbn.empty() && !o.FichierCsv.empty()) {
+    std::error_code erreur;
+    auto chemin = [&](const std::string& nom) {
+      return std::filesystem::weakly_canonical(std::filesystem::absolute(nom, erreur), erreur).lexically_normal();
+    };
+    const auto pbn = chemin(o.FichierPbn), csv = chemin(o.FichierCsv);
+    if (o.FichierPbn == o.FichierCsv || (!erreur && pbn == csv))
+      return echec(Remplit(t.MemeFichier, {Cite(o.FichierCsv)}));
   }
   o.DonneurDonne = !o.Donneur.empty() || !o.Vul.empty() || o.Table;
   return true;

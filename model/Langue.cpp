@@ -114,6 +114,7 @@ TableLangue Anglaise() {
   t.DonneurInconnu = "bad dealer {} (N, E, S or W)";
   t.VulInconnue = "bad vulnerability {} (None, NS, EW or All)";
   t.ComparaisonInconnue = "bad comparison {} (two contracts, e.g. 3NT-S,4H-N)";
+  t.MemeFichier = "--pbn and --csv name the same file {}";
   t.CsvNonEcrit = "cannot write the CSV file {}";
   t.DonneurVulInconnus = "bad dealer {} or vulnerability {} (expected N, E, S or W and None, NS, EW or All)";
   return t;
@@ -227,6 +228,7 @@ TableLangue Francaise() {
   t.DonneurInconnu = "donneur {} incorrect (N, E, S ou O)";
   t.VulInconnue = "vulnérabilité {} incorrecte (None, NS, EW ou All)";
   t.ComparaisonInconnue = "comparaison {} incorrecte (deux contrats, par exemple 3NT-S,4H-N)";
+  t.MemeFichier = "--pbn et --csv désignent le même fichier {}";
   t.CsvNonEcrit = "impossible d'écrire le fichier CSV {}";
   t.DonneurVulInconnus = "donneur {} ou vulnérabilité {} incorrects (N, E, S ou O et None, NS, EW ou All attendus)";
   return t;

@@ -55,7 +55,8 @@ struct TableLangue {
   std::array<std::string, 4> RangsLongueur;  // longest, second, third, shortest suit
   std::array<std::string, 5> PlacesCarte;    // top, second highest, fourth highest, lowest, singleton
   std::array<std::string, 4> NomsVul;        // none, North-South, East-West, all
-  std::string ContratInconnu, ContratCouleur, DonneurInconnu, VulInconnue, ComparaisonInconnue, CsvNonEcrit;
+  std::string ContratInconnu, ContratCouleur, DonneurInconnu, VulInconnue, ComparaisonInconnue, CsvNonEcrit,
+      MemeFichier;
   std::string DonneurVulInconnus;  // solve's --dealer and --vul, checked together
 };
 

@@ -212,6 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasMauvais{"deal --constraints ''", "--constraints: the value is empty"},
                     CasMauvais{"deal --shape ''", "--shape: the value is empty"}, CasMauvais{"deal --json=2", "json"},
                     CasMauvais{"study --list=1", "list"},
+                    CasMauvais{"study --deals 3 --pbn same.out --csv ./same.out", "same file \"./same.out\""},
                     // Bad bytes are escaped and a long value is cut.
                     CasMauvais{"deal --deals \"$(printf 'a\\001\\tb\\377')\"", "\"a\\x01\\tb\\xFF\" is not a number"},
                     CasMauvais{"deal --strain $(printf 'Z%.0s' $(seq 500))", "ZZZZ...\""},
