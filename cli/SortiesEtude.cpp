@@ -55,6 +55,12 @@ std::string Nombre(double x, int decimales, Langue langue) {
 // Rounded for the JSON: percentages and means to 0.01, enough for a sample.
 double Arrondi(double x) { return std::nearbyint(x * 100.0) / 100.0; }
 
+// An interval's ends rounded outwards, as the report prints them, so that
+// the rounded interval holds the true one (a hair of slack for 15.0 computed
+// as 14.99999...).
+double ArrondiBas(double x) { return std::floor(x * 100.0 + 1e-9) / 100.0; }
+double ArrondiHaut(double x) { return std::ceil(x * 100.0 - 1e-9) / 100.0; }
+
 // The text padded with spaces to `largeur` characters (UTF-8: a character
 // is a byte that does not continue another).
 std::string Colonne(const std::string& texte, int largeur) {
@@ -104,7 +110,7 @@ nlohmann::json JsonFigures(const OptionsEtude& o, const Figures& f) {
   nlohmann::json j;
   j["made"] = {{"count", f.Fait.Faites},
                {"percent", Arrondi(f.Fait.Pourcentage)},
-               {"ci95", {Arrondi(f.Fait.Bas), Arrondi(f.Fait.Haut)}}};
+               {"ci95", {ArrondiBas(f.Fait.Bas), ArrondiHaut(f.Fait.Haut)}}};
   const int d = o.Etude.Declarant;
   if (f.Contrats) {
     nlohmann::json contrats;

@@ -58,6 +58,7 @@ TextesFenetres Anglais() {
 
   t.TitreEntames = QStringLiteral("Opening leads against %1 by %2 (%3 on lead)");
   t.TeteEntame = QStringLiteral("Lead");
+  t.TeteNbEntames = QStringLiteral("Leads");
   t.TeteChute = QStringLiteral("Beats it (%)");
   t.TeteDefense = QStringLiteral("Defence's tricks");
   t.Couleurs = {QStringLiteral("Spades"), QStringLiteral("Hearts"), QStringLiteral("Diamonds"),
@@ -74,6 +75,8 @@ TextesFenetres Anglais() {
   t.NonResolue = QStringLiteral("The other contracts were not solved.");
   t.LignePar = QStringLiteral("Par (dealer %1, vulnerable: %2): %3  %4");
   t.ParPasseTexte = QStringLiteral("passed out");
+  t.ScoreNS = QStringLiteral("NS %1");
+  t.ScoreEO = QStringLiteral("EW %1");
   t.EntamesDonne = QStringLiteral("Opening leads against %1 by %2 (%3 on lead), declarer's tricks:");
   t.CopierPbn = QStringLiteral("Copy as PBN");
   t.Fermer = QStringLiteral("Close");
@@ -143,6 +146,7 @@ TextesFenetres Francais() {
 
   t.TitreEntames = QStringLiteral("Entames contre %1 par %2 (%3 entame)");
   t.TeteEntame = QStringLiteral("Entame");
+  t.TeteNbEntames = QStringLiteral("Entames");
   t.TeteChute = QStringLiteral("Fait chuter (%)");
   t.TeteDefense = QStringLiteral("Levées de la défense");
   t.Couleurs = {QStringLiteral("Pique"), QStringLiteral("Coeur"), QStringLiteral("Carreau"), QStringLiteral("Trèfle")};
@@ -158,6 +162,8 @@ TextesFenetres Francais() {
   t.NonResolue = QStringLiteral("Les autres contrats n'ont pas été résolus.");
   t.LignePar = QStringLiteral("Par (donneur %1, vulnérables : %2) : %3  %4");
   t.ParPasseTexte = QStringLiteral("donne passée");
+  t.ScoreNS = QStringLiteral("NS %1");
+  t.ScoreEO = QStringLiteral("EO %1");
   t.EntamesDonne = QStringLiteral("Entames contre %1 par %2 (%3 entame), levées du déclarant :");
   t.CopierPbn = QStringLiteral("Copier en PBN");
   t.Fermer = QStringLiteral("Fermer");

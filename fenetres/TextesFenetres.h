@@ -53,20 +53,22 @@ struct TextesFenetres {
 
   // The opening leads.
   QString TitreEntames;  // %1 contract, %2 declarer, %3 the player on lead
-  QString TeteEntame, TeteChute, TeteDefense;
+  QString TeteEntame, TeteNbEntames, TeteChute,
+      TeteDefense;                       // TeteNbEntames: leads counted (a deal gives one per suit)
   std::array<QString, 4> Couleurs;       // spades, hearts, diamonds, clubs
   std::array<QString, 4> RangsLongueur;  // longest .. shortest suit
   std::array<QString, 5> PlacesCarte;    // top, second, fourth, lowest, singleton
   QString Battable;                      // %1 per cent
 
   // The deal window.
-  QString TitreDonne;     // %1 the deal's number
-  QString PointsMain;     // %1 high-card points, %2 points with length
-  QString TitreTable;     // heading of the double-dummy table
-  QString NonResolue;     // a table not solved
-  QString LignePar;       // %1 dealer, %2 vulnerability, %3 score, %4 contracts
-  QString ParPasseTexte;  // the par contract of a deal passed out
-  QString EntamesDonne;   // %1 contract, %2 declarer, %3 the player on lead
+  QString TitreDonne;        // %1 the deal's number
+  QString PointsMain;        // %1 high-card points, %2 points with length
+  QString TitreTable;        // heading of the double-dummy table
+  QString NonResolue;        // a table not solved
+  QString LignePar;          // %1 dealer, %2 vulnerability, %3 score, %4 contracts
+  QString ParPasseTexte;     // the par contract of a deal passed out
+  QString ScoreNS, ScoreEO;  // a par score on one side's side, %1 the points
+  QString EntamesDonne;      // %1 contract, %2 declarer, %3 the player on lead
   QString CopierPbn, Fermer;
   QString PbnCopie;  // said once the line is on the clipboard
 

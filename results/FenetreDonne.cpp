@@ -14,6 +14,7 @@
 #include "fenetres/TextesFenetres.h"
 #include "model/NotationPbn.h"
 #include "model/Textes.h"
+#include "results/Listing.h"
 
 namespace tirvalde {
 
@@ -188,10 +189,10 @@ void TFenetreDonne::FaitLangue(Langue langue) {
   Par_->setVisible(d.Par.has_value());
   if (d.Par) {
     QString score = QStringLiteral("0");
-    if (d.Par->Score > 0) score = QStringLiteral("NS %1").arg(d.Par->Score);
-    if (d.Par->Score < 0) score = QStringLiteral("EW %1").arg(-d.Par->Score);
+    if (d.Par->Score > 0) score = tf.ScoreNS.arg(d.Par->Score);
+    if (d.Par->Score < 0) score = tf.ScoreEO.arg(-d.Par->Score);
     QStringList contrats;
-    for (const TcontratPar& contrat : d.Par->Contrats) contrats << Q(TexteContrat(contrat));
+    for (const TcontratPar& contrat : d.Par->Contrats) contrats << Q(TexteContratPar(contrat, langue));
     Par_->setText(tf.LignePar.arg(NomJoueurCourt(d.Donneur, langue), tf.Vulnerabilites[static_cast<int>(d.Vul)], score,
                                   contrats.isEmpty() ? tf.ParPasseTexte : contrats.join(QStringLiteral(", "))));
   }

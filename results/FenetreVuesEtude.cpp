@@ -463,7 +463,7 @@ void VueEntames::Ecrit() {
                                         NomCourt(Contrat_.Declarant, Langue_),
                                         NomCourt(Suivant[Contrat_.Declarant], Langue_)));
   Table_->horizontalHeaderItem(0)->setText(tf.TeteEntame);
-  Table_->horizontalHeaderItem(1)->setText(tf.TeteDonnes);
+  Table_->horizontalHeaderItem(1)->setText(tf.TeteNbEntames);
   Table_->horizontalHeaderItem(2)->setText(tf.TeteChute);
   Table_->horizontalHeaderItem(3)->setText(tf.TeteDefense);
   int r = 0;

@@ -31,10 +31,13 @@ std::string SuiteLigneDonne(int levees, const std::optional<TparDM>& par, Langue
   if (!par) return suite;
   suite += "  " + t.MotPar + " " + std::to_string(par->Score);
   if (par->Contrats.empty()) suite += " " + t.MotPasse;
-  for (const TcontratPar& c : par->Contrats)
-    suite += " " + std::to_string(c.Niveau) + LettresCouleur(c.Denomination, langue) + (c.Contre ? "X" : "") + "-" +
-             t.LettresLignes[c.Declarant - 1];
+  for (const TcontratPar& c : par->Contrats) suite += " " + TexteContratPar(c, langue);
   return suite;
+}
+
+std::string TexteContratPar(const TcontratPar& c, Langue langue) {
+  return std::to_string(c.Niveau) + LettresCouleur(c.Denomination, langue) + (c.Contre ? "X" : "") + "-" +
+         RemplitLangue(langue).LettresLignes[c.Declarant - 1];
 }
 
 std::string AfficheMains(const StockDonnes& stock, Langue langue) {

@@ -23,6 +23,10 @@ std::string LigneDonne(const StockDonnes& stock, int d, Langue langue);
 // letters.
 std::string SuiteLigneDonne(int levees, const std::optional<TparDM>& par, Langue langue);
 
+// A par contract in the language's letters: "4S-N", "5CX-E" ("5TX-E" in
+// French).
+std::string TexteContratPar(const TcontratPar& contrat, Langue langue);
+
 // The whole listing as one text (lines ending in '\n'): the heading, an
 // empty line, one line per deal, two closing lines.  Empty before any study.
 std::string AfficheMains(const StockDonnes& stock, Langue langue);

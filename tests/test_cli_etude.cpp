@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "results/FichierPbn.h"
+#include "results/Statistiques.h"
 #include "tests/commun/OutilsTests.h"
 
 namespace tirvalde {
@@ -67,8 +68,12 @@ TEST(CliEtude, TableParComparaisonEtFichiers) {
   EXPECT_EQ(j["made"]["count"], faites);
   EXPECT_NEAR(j["made"]["percent"].get<double>(), 100.0 * faites / n, 0.01);
   const double bas = j["made"]["ci95"][0], haut = j["made"]["ci95"][1];
-  EXPECT_LE(bas, j["made"]["percent"].get<double>());
-  EXPECT_GE(haut, j["made"]["percent"].get<double>());
+  // The Wilson interval's ends rounded outwards to two places.
+  const auto [wBas, wHaut] = IntervalleWilson(static_cast<uint64_t>(faites), static_cast<uint64_t>(n));
+  EXPECT_LE(bas, 100.0 * wBas);
+  EXPECT_GT(bas, 100.0 * wBas - 0.01);
+  EXPECT_GE(haut, 100.0 * wHaut);
+  EXPECT_LT(haut, 100.0 * wHaut + 0.01);
 
   // Contracts: the declaring side's two declarers in every strain.
   for (const char* c : couleurs)

@@ -246,6 +246,14 @@ class TestVuesEtude : public QObject {
                  SuiteLigneDonne(b.F.Etat.LeveesDeclarant[d], pars[d], Langue::Francais)));
     QVERIFY2(b.Texte(fenetre, "LignePar").startsWith(QStringLiteral("Par (donneur Est, vulnérables : Tous) : ")),
              qPrintable(b.Texte(fenetre, "LignePar")));
+    // In French letters, the score on East-West's side as "EO".
+    const QString score = pars[1].Score > 0   ? tf.ScoreNS.arg(pars[1].Score)
+                          : pars[1].Score < 0 ? tf.ScoreEO.arg(-pars[1].Score)
+                                              : QStringLiteral("0");
+    QVERIFY2(b.Texte(fenetre, "LignePar").contains(QStringLiteral(" : ") + score + QStringLiteral("  ")),
+             qPrintable(b.Texte(fenetre, "LignePar")));
+    for (const TcontratPar& contrat : pars[1].Contrats)
+      QVERIFY(b.Texte(fenetre, "LignePar").contains(Q(TexteContratPar(contrat, Langue::Francais))));
     fenetre->close();
     Controle<QPushButton>(b.F.Form3.get(), "Button1")->click();
 
@@ -370,6 +378,8 @@ class TestVuesEtude : public QObject {
     QCOMPARE(Controle<QComboBox>(b.F.Form2.get(), "ListeVulPar")->itemText(0), tf.Vulnerabilites[0]);
     QCOMPARE(b.Resultats("TeteContratA"), tf.ContratA);
     QCOMPARE(Controle<QTableWidget>(b.F.Form2.get(), "TableEntames")->horizontalHeaderItem(0)->text(), tf.TeteEntame);
+    QCOMPARE(Controle<QTableWidget>(b.F.Form2.get(), "TableEntames")->horizontalHeaderItem(1)->text(),
+             tf.TeteNbEntames);
     QCOMPARE(Controle<QTableWidget>(b.F.Form2.get(), "TableEntames")->item(12, 0)->text(), tf.PlacesCarte[4]);
   }
 
@@ -408,7 +418,7 @@ class TestVuesEtude : public QObject {
         QCOMPARE(table->item(r, c)->text(), QString::number(b.Resolution().Tables[d][IndexTable(c + 1, lignes[r])]));
     const TparDM par = CalculePar(TableDeLaDonne(b.Resolution().Tables[d]), Nord, Vulnerabilite::Aucune);
     for (const TcontratPar& contrat : par.Contrats)
-      QVERIFY(b.Texte(fenetre, "LignePar").contains(Q(TexteContrat(contrat))));
+      QVERIFY(b.Texte(fenetre, "LignePar").contains(Q(TexteContratPar(contrat, Langue::Francais))));
     const ValeursEntames valeurs = ValeursDeLaDonne(jeu, Sud, b.Resolution().Entames[d]);
     const QString entames = b.Texte(fenetre, "Entames");
     for (int s = Trefle; s <= Pique; ++s)
