@@ -169,19 +169,24 @@ void TForm2::FormCreate() {
   BoutonAnnuler->hide();
   connect(BoutonAnnuler, &QPushButton::clicked, this, &TForm2::Annule);
 
-  Memo1 = new QTextEdit(this);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setReadOnly(true);
-  Memo1->setGeometry(W - 270, 10, 250, 85);
-  Memo1->setFont(CreePolice(QStringLiteral("Courier New"), 12));
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
-  {
-    QPalette p = Memo1->palette();
+  const auto memo = [this](const QString& nom, const QRect& place) {
+    auto* m = new QTextEdit(this);
+    m->setObjectName(nom);
+    m->setReadOnly(true);
+    m->setGeometry(place);
+    m->setFont(CreePolice(QStringLiteral("Courier New"), 12));
+    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m->setLineWrapMode(QTextEdit::WidgetWidth);
+    QPalette p = m->palette();
     p.setColor(QPalette::Text, Marine);
-    Memo1->setPalette(p);
-  }
+    m->setPalette(p);
+    return m;
+  };
+  Memo1 = memo(QStringLiteral("Memo1"), QRect(W - 270, 10, 250, 85));
+  // Beside the report, so that the report keeps its place above the chart.
+  MemoErreurs = memo(QStringLiteral("MemoErreurs"), QRect(W - 530, 10, 250, 85));
+  MemoErreurs->hide();
 
   FaitLangue();
   EchelleControles(this, GenreFenetre::Resultats, Etat.Ecran);
@@ -238,10 +243,12 @@ void TForm2::RenseigneMemo(const StockDonnes& stock) {
   for (const std::string& ligne : lignes) texte << Q(ligne);
   if (Etat.NbRejetees > 0)
     texte << QStringLiteral(" %1 = %2").arg(Q(RemplitLangue(Etat.Langue).DonnesRejetees)).arg(Etat.NbRejetees);
-  // Then how far each probability can be trusted.
-  for (const std::string& ligne : LignesErreurs(stock, Etat.Declarant, Etat.Modele.JoueurContraint, Etat.Langue))
-    texte << Q(ligne);
   Memo1->setPlainText(texte.join(QLatin1Char('\n')));
+  // Beside it, how far each probability can be trusted.
+  QStringList erreurs;
+  for (const std::string& ligne : LignesErreurs(stock, Etat.Declarant, Etat.Modele.JoueurContraint, Etat.Langue))
+    erreurs << Q(ligne);
+  MemoErreurs->setPlainText(erreurs.join(QLatin1Char('\n')));
   AjusteMemo();
 }
 
@@ -251,6 +258,8 @@ void TForm2::AjusteMemo() {
   // tall as its lines need: it never grows from one study to the next.
   if (Memo1->document()->isEmpty()) {
     Memo1->setGeometry(MemoPrevu_);
+    MemoErreurs->clear();
+    MemoErreurs->hide();
     return;
   }
   const TableLangue& t = RemplitLangue(Etat.Langue);
@@ -267,6 +276,21 @@ void TForm2::AjusteMemo() {
   Memo1->document()->setTextWidth(largeur - 2 * Memo1->frameWidth());
   const int hauteur = static_cast<int>(std::ceil(Memo1->document()->size().height())) + 2 * Memo1->frameWidth();
   Memo1->setGeometry(gauche, MemoPrevu_.y(), largeur, hauteur);
+
+  // The standard errors at its left, as wide and tall as their lines, not
+  // over the constraint table (narrower, they wrap).
+  MemoErreurs->setVisible(!MemoErreurs->document()->isEmpty());
+  if (MemoErreurs->document()->isEmpty()) return;
+  int largeurErreurs = 0;
+  for (const QString& ligne : MemoErreurs->toPlainText().split(QLatin1Char('\n')))
+    largeurErreurs = std::max(largeurErreurs, mesure.horizontalAdvance(ligne) + bords);
+  const int droiteErreurs = gauche - Echelle(10, Etat.Ecran.EchelleX);
+  const int gaucheErreurs = std::max(StringGrid1->x() + StringGrid1->width() + 10, droiteErreurs - largeurErreurs);
+  largeurErreurs = std::max(0, droiteErreurs - gaucheErreurs);
+  MemoErreurs->document()->setTextWidth(largeurErreurs - 2 * MemoErreurs->frameWidth());
+  const int hauteurErreurs =
+      static_cast<int>(std::ceil(MemoErreurs->document()->size().height())) + 2 * MemoErreurs->frameWidth();
+  MemoErreurs->setGeometry(gaucheErreurs, MemoPrevu_.y(), largeurErreurs, hauteurErreurs);
 }
 
 void TForm2::AjusteTitre() {
@@ -481,8 +505,9 @@ void TForm2::PlaceVues() {
   // The other views take the room between the constraint table and the
   // navigation buttons, across the window.
   const int marge = Echelle(20, Etat.Ecran.EchelleX);
-  const int haut = std::max(StringGrid1->y() + StringGrid1->height(), Memo1->y() + Memo1->height()) +
-                   Echelle(10, Etat.Ecran.EchelleY);
+  int haut = std::max(StringGrid1->y() + StringGrid1->height(), Memo1->y() + Memo1->height());
+  if (MemoErreurs->isVisible()) haut = std::max(haut, MemoErreurs->y() + MemoErreurs->height());
+  haut += Echelle(10, Etat.Ecran.EchelleY);
   const int bas = SpeedButton1->y() - Echelle(10, Etat.Ecran.EchelleY);
   const QRect zone(marge, haut, width() - 2 * marge, std::max(0, bas - haut));
   for (QWidget* vue : std::initializer_list<QWidget*>{VueContrats_, VuePar_, VueComparaison_, VueEntames_})
@@ -509,15 +534,21 @@ void TForm2::MontreVue(int vue) {
 QImage TForm2::ImageVue() {
   const std::array<QWidget*, NbVues> vues{nullptr, VueContrats_, VuePar_, VueComparaison_, VueEntames_};
   if (vues[Vue_] != nullptr) return vues[Vue_]->grab().toImage();
-  // The chart's area with the count labels above the bars, the trick labels
-  // under them, the title and the interval line.
-  QRect zone = PaintBox1->geometry();
-  for (const QLabel* e : Etiquettes_) zone |= e->geometry();
-  zone |= Label1->geometry();
-  if (!LabelIntervalle->text().isEmpty()) zone |= LabelIntervalle->geometry();
+  // The chart with the count labels above the bars, the trick labels under
+  // them, the title and the interval line, drawn on the window's background:
+  // nothing else of the window that lies in their area.
+  std::vector<QWidget*> parties{PaintBox1, Label1};
+  if (!LabelIntervalle->text().isEmpty()) parties.push_back(LabelIntervalle);
+  for (QLabel* e : Etiquettes_) parties.push_back(e);
+  QRect zone;
+  for (const QWidget* w : parties) zone |= w->geometry();
   const int marge = Echelle(10, Etat.Ecran.EchelleY);
   zone = zone.adjusted(-marge, -marge, marge, marge) & rect();
-  return grab(zone).toImage();
+  QImage image(zone.size(), QImage::Format_RGB32);
+  image.fill(palette().color(backgroundRole()));
+  QPainter peintre(&image);
+  for (QWidget* w : parties) w->render(&peintre, w->pos() - zone.topLeft());
+  return image;
 }
 
 void TForm2::BoutonImageClick() {

@@ -104,6 +104,7 @@ class TForm2 : public QWidget {
 
   QTableWidget* StringGrid1 = nullptr;
   QTextEdit* Memo1 = nullptr;
+  QTextEdit* MemoErreurs = nullptr;  // the standard errors of the report's probabilities, at its left
   TPaintBox* PaintBox1 = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* LabelIntervalle = nullptr;  // the 95% interval, under the title

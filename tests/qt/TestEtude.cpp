@@ -72,12 +72,24 @@ class TestEtude : public QObject {
 
     const TableLangue& t = RemplitLangue(Langue::Francais);
     const QStringList rapport = Controle<QTextEdit>(f.Form2.get(), "Memo1")->toPlainText().split(QLatin1Char('\n'));
-    // The report's lines, then the standard error of each probability it gives.
+    // The report's lines, and at their left the standard error of each
+    // probability it gives, above the chart.
     const std::vector<std::string> erreurs =
         LignesErreurs(f.Etat.Stock, Sud, f.Etat.Modele.JoueurContraint, Langue::Francais);
     QCOMPARE(erreurs.size(), size_t{3});
-    QCOMPARE(rapport.size(), 6 + 3);
-    for (int i = 0; i < 3; ++i) QCOMPARE(rapport[6 + i], Q(erreurs[i]));
+    QCOMPARE(rapport.size(), 6);
+    auto* memoErreurs = Controle<QTextEdit>(f.Form2.get(), "MemoErreurs");
+    const QStringList lignesErreurs = memoErreurs->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lignesErreurs.size(), 3);
+    for (int i = 0; i < 3; ++i) QCOMPARE(lignesErreurs[i], Q(erreurs[i]));
+    const QRect memo = Controle<QTextEdit>(f.Form2.get(), "Memo1")->geometry();
+    QVERIFY(memoErreurs->isVisible());
+    QVERIFY(memoErreurs->geometry().right() < memo.left());
+    int hautDesComptes = Controle<QWidget>(f.Form2.get(), "PaintBox1")->y();
+    for (QLabel* e : f.Form2->findChildren<QLabel*>())
+      if (e->property("tag").toInt() == 2011) hautDesComptes = std::min(hautDesComptes, e->y());
+    QVERIFY(memoErreurs->geometry().bottom() < hautDesComptes);
+    QVERIFY(memoErreurs->document()->size().height() <= memoErreurs->viewport()->height());
     QCOMPARE(rapport[0], QString());
     QVERIFY(rapport[1].startsWith(QStringLiteral(" ") + Q(t.DonnesGenerees) + QStringLiteral(" = ")));
     QVERIFY(rapport[5].startsWith(Q(Cadre(" " + t.Temps, 26)) + QStringLiteral(" = ")));

@@ -498,6 +498,11 @@ class TestVuesEtude : public QObject {
     QImage image;
     QVERIFY(image.load(b.Dialogues.Fichier));
     QCOMPARE(image.size(), b.F.Form2->ImageVue().size());
+    // Only the chart: its corners, where the constraint table and the
+    // buttons lie in the window, are the window's background.
+    const QColor fond = b.F.Form2->palette().color(b.F.Form2->backgroundRole());
+    for (const QPoint coin : {QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1)})
+      QCOMPARE(image.pixelColor(coin), fond);
     bool vert = false;
     for (int x = 0; x < image.width() && !vert; ++x)
       for (int y = 0; y < image.height() && !vert; ++y) vert = image.pixelColor(x, y) == QColor(0, 128, 0);
