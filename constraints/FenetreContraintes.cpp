@@ -256,6 +256,9 @@ void TForm1::FormCreate() {
   ListeNiveau = new QComboBox(this);
   ListeNiveau->setObjectName(QStringLiteral("ListeNiveau"));
   ListeNiveau->setFont(CreePolice(QStringLiteral("MS Sans Serif"), HauteurPolice));
+  // Its width follows the game's name in each language (by default a list
+  // keeps the width it had when first shown).
+  ListeNiveau->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   ListeNiveau->addItem(QString());  // the game, named by FaitLangue
   for (int niveau = 1; niveau <= 7; ++niveau) ListeNiveau->addItem(QString::number(niveau));
   for (QCheckBox* c : {CaseTable, CaseEntames}) {

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -339,6 +341,7 @@ class TestFenetreContraintes : public QObject {
     QFETCH(QString, longueurTrefle);
     QFETCH(QString, as);
     Banc banc;
+    banc.F.Form1->show();  // a list shown keeps its width unless told otherwise
     banc.F.Form1->findChild<QToolButton*>(QStringLiteral("SpeedButton2"))->click();  // away from the start
     banc.Coche(4, true);
     banc.F.Form1->findChild<QToolButton*>(drapeau)->click();
@@ -351,6 +354,15 @@ class TestFenetreContraintes : public QObject {
     QCOMPARE(grille->item(1, 0)->text(), longueurTrefle);
     QCOMPARE(grille->item(11, 0)->text(), as);
     QCOMPARE(banc.F.Form3->findChild<QPushButton*>(QStringLiteral("Button1"))->text(), retour);
+    // The level list holds the game's name of the new language whole.
+    auto* niveau = banc.F.Form1->findChild<QComboBox*>(QStringLiteral("ListeNiveau"));
+    QStyleOptionComboBox option;
+    option.initFrom(niveau);
+    option.rect = QRect(QPoint(0, 0), niveau->size());
+    const QRect texte =
+        niveau->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, niveau);
+    QVERIFY2(texte.width() >= QFontMetrics(niveau->font()).horizontalAdvance(niveau->itemText(0)),
+             qPrintable(niveau->itemText(0)));
   }
 };
 
