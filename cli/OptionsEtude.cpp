@@ -99,12 +99,21 @@ bool PrepareEtude(OptionsEtude& o, bool couleurDonnee, int& statut) {
   }
   // The second file written would take the first one's place.
   if (!o.FichierPbn.empty() && !o.FichierCsv.empty()) {
-    std::error_code erreur;
-    auto chemin = [&](const std::string& nom) {
-      return std::filesystem::weakly_canonical(std::filesystem::absolute(nom, erreur), erreur).lexically_normal();
+    // Each path made absolute, its links followed (a link to a file not made
+    // yet included), then resolved.
+    auto chemin = [](const std::string& nom) {
+      namespace fs = std::filesystem;
+      std::error_code erreur;
+      fs::path p = fs::absolute(nom, erreur);
+      for (int saut = 0; saut < 40 && fs::is_symlink(p, erreur); ++saut) {
+        const fs::path cible = fs::read_symlink(p, erreur);
+        if (erreur) break;
+        p = cible.is_absolute() ? cible : p.parent_path() / cible;
+      }
+      const fs::path resolu = fs::weakly_canonical(p, erreur);
+      return (erreur ? p : resolu).lexically_normal();
     };
-    const auto pbn = chemin(o.FichierPbn), csv = chemin(o.FichierCsv);
-    if (o.FichierPbn == o.FichierCsv || (!erreur && pbn == csv))
+    if (o.FichierPbn == o.FichierCsv || chemin(o.FichierPbn) == chemin(o.FichierCsv))
       return echec(Remplit(t.MemeFichier, {Cite(o.FichierCsv)}));
   }
   o.DonneurDonne = !o.Donneur.empty() || !o.Vul.empty() || o.Table;

@@ -170,10 +170,9 @@ std::string CibleOrdinaire(const std::string& chemin, struct stat& etat, bool& e
 // A new file beside `cible`, with the mode the file has or would get; -1
 // when none can be made there.
 int FichierVoisin(const std::string& cible, const struct stat& etat, bool existe, std::string& voisin) {
+  // A short name of its own, whatever the length of the file's.
   const size_t barre = cible.rfind('/');
-  const std::string dossier = barre == std::string::npos ? "" : cible.substr(0, barre + 1);
-  const std::string nom = barre == std::string::npos ? cible : cible.substr(barre + 1);
-  voisin = dossier + "." + nom + ".XXXXXX";
+  voisin = (barre == std::string::npos ? "" : cible.substr(0, barre + 1)) + ".tirvalde-XXXXXX";
   const int fd = ::mkostemp(voisin.data(), O_CLOEXEC);
   if (fd < 0) return -1;
   mode_t mode = etat.st_mode & 07777;

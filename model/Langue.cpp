@@ -75,6 +75,7 @@ TableLangue Anglaise() {
   t.HorsIntervalle = "Value {} not in range {} to {}";
   t.ValeurVide = "the value is empty";
   t.SousCommandeInconnue = "unknown subcommand {} (deal, study, solve or bench)";
+  t.SousCommandeInconnueMpi = "unknown subcommand {} (only study)";
   t.CouleurInconnue = "bad strain {} (C, D, H, S or NT)";
   t.DeclarantInconnu = "bad declarer {} (S, W, N or E)";
   t.EntreeStandard = "standard input";
@@ -189,6 +190,7 @@ TableLangue Francaise() {
   t.HorsIntervalle = "la valeur {} n'est pas entre {} et {}";
   t.ValeurVide = "la valeur est vide";
   t.SousCommandeInconnue = "sous-commande inconnue {} (deal, study, solve ou bench)";
+  t.SousCommandeInconnueMpi = "sous-commande inconnue {} (study seulement)";
   t.CouleurInconnue = "couleur inconnue {} (C, D, H, S ou NT ; T, K, P et SA acceptés)";
   t.DeclarantInconnu = "déclarant inconnu {} (S, O, N ou E)";
   t.EntreeStandard = "l'entrée standard";

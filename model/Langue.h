@@ -40,7 +40,7 @@ struct TableLangue {
   std::string ReponseHorsLimites;
   // Command line: option values, files, outputs, interruptions ("{}" are
   // filled in order).
-  std::string PasUnNombre, HorsIntervalle, ValeurVide, SousCommandeInconnue;
+  std::string PasUnNombre, HorsIntervalle, ValeurVide, SousCommandeInconnue, SousCommandeInconnueMpi;
   std::string CouleurInconnue, DeclarantInconnu;
   std::string EntreeStandard, FichierIllisible, LigneTropLongue, LectureInterrompue;
   std::string SortieImpossible, FichierNonEcrit, FichierPartielSupprime;

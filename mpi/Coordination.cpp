@@ -68,10 +68,11 @@ class Direction {
   BilanResolution Resolution;
   int ProchainBloc = 0;
   int Actifs = 0;
-  bool PlusDeLots = false;  // the cap was reached, or the study interrupted
-  bool UneDonne = false;    // a deal was accepted somewhere
-  bool Annulee = false;     // a rank, or rank 0, was interrupted
-  uint64_t Engagees = 0;    // attempts granted and not given back
+  bool PlusDeLots = false;      // the study was interrupted
+  bool PlafondAtteint = false;  // a lot ran out of attempts: only ranks still holding some go on
+  bool UneDonne = false;        // a deal was accepted somewhere
+  bool Annulee = false;         // a rank, or rank 0, was interrupted
+  uint64_t Engagees = 0;        // attempts granted and not given back
   int Composees = 0;
   double SecondesComposition = 0;
 };
@@ -99,7 +100,12 @@ void Direction::Demande(int rang, const std::vector<char>& message) {
     Composees += e.Composees;
     SecondesComposition += e.SecondesComposition;
     UneDonne |= e.Composees > 0;
-    if (e.Composees < e.NbDonnes) PlusDeLots = true;  // cap reached or interrupted
+    if (e.Composees < e.NbDonnes) {
+      if (e.FinComposition == static_cast<int32_t>(FinPhase::LimiteEssais))
+        PlafondAtteint = true;
+      else
+        PlusDeLots = true;
+    }
     Annulee |= e.FinComposition == static_cast<int32_t>(FinPhase::Annulee);
     const int premiere = e.PremierBloc * TailleBloc + 1;
     if (e.Composees == e.NbDonnes) {
@@ -124,6 +130,10 @@ void Direction::Demande(int rang, const std::vector<char>& message) {
   }
   if (cli::Interrompu()) PlusDeLots = true;
   if (PlusDeLots || ProchainBloc >= NbBlocs) return Arrete(rang);
+  // Once the cap is reached, a rank that still holds attempts it has not
+  // drawn gets more lots to draw them in, as the threads of one process draw
+  // every attempt they hold before the study stops.
+  if (PlafondAtteint && r.Tirees >= r.Accordees) return Arrete(rang);
   // Lots shrink as the work left does (guided self-scheduling), between one
   // block and enough to keep the rank's threads busy.
   const int reste = NbBlocs - ProchainBloc;

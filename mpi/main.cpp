@@ -61,7 +61,7 @@ int Execute(int argc, char** argv, Langue langue, int nbRangs, Annonce& annonce)
     mpi::DirigeEtude(o, nbRangs, statut);
   });
   if (argc > 1 && argv[1][0] != '-' && std::string(argv[1]) != "study") {
-    std::cerr << "tirvalde-mpi: " << Remplit(RemplitLangue(langue).SousCommandeInconnue, {Cite(argv[1])}) << "\n";
+    std::cerr << "tirvalde-mpi: " << Remplit(RemplitLangue(langue).SousCommandeInconnueMpi, {Cite(argv[1])}) << "\n";
     return StatutEntree;
   }
   try {

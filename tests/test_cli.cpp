@@ -303,6 +303,20 @@ INSTANTIATE_TEST_SUITE_P(
                    DeuxDonnes + std::string(5000, ' ') + "x\n", "", 2, "line 3 is longer than 4096"}),
     [](const auto& info) { return std::string(info.param.Nom); });
 
+// --pbn and --csv naming one file through a link, even to a file not made
+// yet: refused before anything is written.
+TEST(Cli, PbnAndCsvOneFileThroughALink) {
+  const std::string dossier = testing::TempDir() + "un_fichier/";
+  std::filesystem::remove_all(dossier);
+  std::filesystem::create_directories(dossier);
+  std::filesystem::create_symlink("a.pbn", dossier + "lien.csv");
+  const SortieCli f = Execute("study --deals 3 --pbn " + dossier + "a.pbn --csv " + dossier + "lien.csv", "");
+  EXPECT_EQ(f.Statut, 2) << f.Erreurs;
+  EXPECT_NE(f.Erreurs.find("name the same file"), std::string::npos) << f.Erreurs;
+  EXPECT_FALSE(std::filesystem::exists(dossier + "a.pbn"));
+  std::filesystem::remove_all(dossier);
+}
+
 // Standard output full or closed: exit 1 and the reason, for every command.
 TEST(Cli, RefusedOutputIsExitOne) {
   const std::string donnes = EcritTemporaire("sortie_refusee.txt", FichierDonnes(2));
@@ -514,7 +528,7 @@ TEST(Cli, InterruptedWhileWriting) {
           auto commence = [&] {
             std::error_code erreur;
             for (const auto& f : std::filesystem::directory_iterator(dossier, erreur))
-              if (f.path().filename().string().rfind(".interrompu.pbn.", 0) == 0 && f.file_size(erreur) > 0 && !erreur)
+              if (f.path().filename().string().rfind(".tirvalde-", 0) == 0 && f.file_size(erreur) > 0 && !erreur)
                 return true;
             return false;
           };

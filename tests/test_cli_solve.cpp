@@ -209,7 +209,7 @@ TEST_F(CliSolve, PbnPlancheMauvaise) {
 // braces inside a tag's value, after an old table) are kept and are no
 // boards; a write that fails or a line too long leaves the file as it was.
 TEST_F(CliSolve, PbnSurLuiMeme) {
-  const std::string f = Chemin("f.pbn");
+  const std::string f = (dossier_ / ("f" + std::string(245, 'x') + ".pbn")).string();  // a name near the longest
   std::string texte = "{ hand records }\n[Event \"Pairs {heat A\"]\n[Board \"1\"]\n[Deal \"" + donnes_[0].texte +
                       "\"]\n[OptimumResultTable \"Declarer;Denomination\\\\2R;Result\\\\2R\"]\nN NT 1\n"
                       "{ kept after the old table }\n\n% a percent line\n\n{ a comment\nof two lines }\n\n"

@@ -80,11 +80,22 @@ TEST(Mpi, CapAndDeadRank) {
                                                         "random deals\\.")))
       << cap.Erreurs;
   EXPECT_EQ(cap.Sortie, "");
+  // Deals found in the capped attempts, on ranks of two threads: every
+  // attempt granted is drawn, though a rank's lot ends short of them first.
+  const SortieCli trouvees =
+      LanceCommande(Mpirun("study --deals 100 --hcp S=20-22 --seed 5 --max-attempts 3000 --threads 2"));
+  EXPECT_EQ(trouvees.Statut, 3) << trouvees.Texte;
+  EXPECT_TRUE(std::regex_search(trouvees.Erreurs, std::regex("Stopped after 3 000 random deals: [1-9][0-9]* of 100")))
+      << trouvees.Erreurs;
 
   // A message of the code shared with tirvalde-cli names the program running.
   const SortieCli mauvaise = LanceCommande(Mpirun("study --deals 10 --compare 9Z-S"));
   EXPECT_EQ(mauvaise.Statut, 2);
   EXPECT_EQ(mauvaise.Erreurs.rfind("tirvalde-mpi: bad comparison \"9Z-S\"", 0), 0u) << mauvaise.Erreurs;
+  const SortieCli autre = LanceCommande(Mpirun("deal --deals 3"));
+  EXPECT_EQ(autre.Statut, 2);
+  EXPECT_NE(autre.Erreurs.find("tirvalde-mpi: unknown subcommand \"deal\" (only study)"), std::string::npos)
+      << autre.Erreurs;
 
   const SortieCli mort =
       LanceCommande("TIRVALDE_MPI_ABANDON=2 " + Mpirun("study --deals 300 --seed 5 --json", "-x TIRVALDE_MPI_ABANDON"));
