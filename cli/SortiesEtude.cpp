@@ -152,13 +152,18 @@ nlohmann::json JsonFigures(const OptionsEtude& o, const Figures& f) {
   }
   if (f.Entames) {
     const BilanEntames& b = *f.Entames;
-    const auto compte = [](const CompteEntame& c) -> nlohmann::json {
-      return {{"beats", Arrondi(100.0 * c.PartChutes())}, {"mean", Arrondi(c.MoyenneDefense())}, {"deals", c.Donnes}};
+    // The leads each line rests on; a suit gives one lead a deal, so its
+    // lines count deals too, while a card's place can come from every suit.
+    const auto compte = [](const CompteEntame& c, bool parDonne) -> nlohmann::json {
+      nlohmann::json ligne = {
+          {"beats", Arrondi(100.0 * c.PartChutes())}, {"mean", Arrondi(c.MoyenneDefense())}, {"leads", c.Donnes}};
+      if (parDonne) ligne["deals"] = c.Donnes;
+      return ligne;
     };
     nlohmann::json parCouleur, parPlace, parLongueur;
-    for (int s = 4; s >= 1; --s) parCouleur[NomsDenominations[s]] = compte(b.ParCouleur[s]);
-    for (int k = 0; k < NbPlacesCarte; ++k) parPlace[ClesPlaces[k]] = compte(b.ParPlace[k]);
-    for (int k = 0; k < 4; ++k) parLongueur[ClesLongueurs[k]] = compte(b.ParRangLongueur[k]);
+    for (int s = 4; s >= 1; --s) parCouleur[NomsDenominations[s]] = compte(b.ParCouleur[s], true);
+    for (int k = 0; k < NbPlacesCarte; ++k) parPlace[ClesPlaces[k]] = compte(b.ParPlace[k], false);
+    for (int k = 0; k < 4; ++k) parLongueur[ClesLongueurs[k]] = compte(b.ParRangLongueur[k], true);
     j["leads"] = {{"contract", TexteContratEtude(o.Etude.Contrat())},
                   {"deals", b.Donnes},
                   {"by_suit", parCouleur},

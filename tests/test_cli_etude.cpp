@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -159,10 +160,14 @@ TEST(CliEtude, Entames) {
   for (const char* c : {"S", "H", "D", "C"}) EXPECT_TRUE(l["by_suit"][c].contains("beats")) << c;
   for (const char* p : {"top", "second", "fourth", "lowest", "singleton"})
     EXPECT_TRUE(l["by_rank_in_suit"][p].contains("mean")) << p;
-  int battables = 0;
+  int battables = 0, piques = 0, tetes = 0;
   for (int d = 0; d < n; ++d) {
     const auto& r = j["deal_results"][d];
     ASSERT_EQ(r["leads"]["S"]["S"].size(), 13u) << r;
+    std::map<char, int> longueurs;
+    for (const auto& [carte, plis] : r["leads"]["S"]["S"].items()) ++longueurs[carte[0]];
+    piques += longueurs['S'] > 0;
+    for (const auto& [couleur, longueur] : longueurs) tetes += longueur >= 2;
     int meilleure = 13;
     for (const auto& [carte, plis] : r["leads"]["S"]["S"].items()) meilleure = std::min(meilleure, plis.get<int>());
     EXPECT_EQ(meilleure, r["tricks"]["S"]["S"]) << d;
@@ -170,6 +175,11 @@ TEST(CliEtude, Entames) {
     battables += meilleure < 8;
   }
   EXPECT_NEAR(l["beatable"].get<double>(), 100.0 * battables / n, 0.01);
+  // A suit's line counts the deals holding it; a card's place, one lead a suit.
+  EXPECT_EQ(l["by_suit"]["S"]["deals"], piques);
+  EXPECT_EQ(l["by_suit"]["S"]["leads"], piques);
+  EXPECT_EQ(l["by_rank_in_suit"]["top"]["leads"], tetes);
+  EXPECT_FALSE(l["by_rank_in_suit"]["top"].contains("deals"));
   EXPECT_FALSE(j.contains("contracts"));
   EXPECT_FALSE(j.contains("par"));
   // The boards name the study's contract; no table, so no par tags.
