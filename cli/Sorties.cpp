@@ -159,7 +159,8 @@ std::string CibleOrdinaire(const std::string& chemin, struct stat& etat, bool& e
     std::free(resolu);
   }
   if (::stat(cible.c_str(), &etat) == 0) {
-    if (!S_ISREG(etat.st_mode)) return {};
+    // A file the user may not write is not replaced either.
+    if (!S_ISREG(etat.st_mode) || ::access(cible.c_str(), W_OK) != 0) return {};
     existe = true;
   } else if (errno != ENOENT) {
     return {};

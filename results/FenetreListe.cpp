@@ -375,7 +375,9 @@ void TForm3::EcritFichier(const QString& chemin, const std::function<void(std::o
   const TextesFenetres& tf = TextesDe(Etat.Langue);
   const QFileInfo info(chemin);
   bool ecrit = false;
-  if (!info.exists() || info.isFile()) {
+  if (info.exists() && !info.isWritable()) {
+    // A file the user may not write is not replaced either.
+  } else if (!info.exists() || info.isFile()) {
     QSaveFile fichier(info.isSymLink() && info.exists() ? info.canonicalFilePath() : chemin);
     fichier.setDirectWriteFallback(true);
     if (fichier.open(QIODevice::WriteOnly)) {
