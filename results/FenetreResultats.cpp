@@ -193,6 +193,7 @@ void TForm2::FormCreate() {
   resize(Echelle(W, Etat.Ecran.EchelleX), Echelle(H, Etat.Ecran.EchelleY));
   MemoPrevu_ = Memo1->geometry();
   TitrePrevu_ = Label1->geometry();
+  GraphiquePrevu_ = PaintBox1->geometry();
 }
 
 void TForm2::FaitLangue() {
@@ -260,6 +261,7 @@ void TForm2::AjusteMemo() {
     Memo1->setGeometry(MemoPrevu_);
     MemoErreurs->clear();
     MemoErreurs->hide();
+    PlaceGraphique();
     return;
   }
   const TableLangue& t = RemplitLangue(Etat.Langue);
@@ -280,7 +282,7 @@ void TForm2::AjusteMemo() {
   // The standard errors at its left, as wide and tall as their lines, not
   // over the constraint table (narrower, they wrap).
   MemoErreurs->setVisible(!MemoErreurs->document()->isEmpty());
-  if (MemoErreurs->document()->isEmpty()) return;
+  if (MemoErreurs->document()->isEmpty()) return PlaceGraphique();
   int largeurErreurs = 0;
   for (const QString& ligne : MemoErreurs->toPlainText().split(QLatin1Char('\n')))
     largeurErreurs = std::max(largeurErreurs, mesure.horizontalAdvance(ligne) + bords);
@@ -291,6 +293,23 @@ void TForm2::AjusteMemo() {
   const int hauteurErreurs =
       static_cast<int>(std::ceil(MemoErreurs->document()->size().height())) + 2 * MemoErreurs->frameWidth();
   MemoErreurs->setGeometry(gaucheErreurs, MemoPrevu_.y(), largeurErreurs, hauteurErreurs);
+  PlaceGraphique();
+}
+
+void TForm2::PlaceGraphique() {
+  // The chart keeps its place unless the report (a long warning wraps on
+  // several lines) reaches the counts above its tallest bars: its top then
+  // comes down under the report, its foot stays.
+  int bas = Memo1->y() + Memo1->height();
+  if (MemoErreurs->isVisibleTo(this)) bas = std::max(bas, MemoErreurs->y() + MemoErreurs->height());
+  const int compte =
+      std::max(15, QFontMetrics(CreePolice(QStringLiteral("Courier New"), StringGrid1->font().pixelSize())).height());
+  const int haut = std::max(GraphiquePrevu_.y(), bas + 5 + compte + Echelle(2, Etat.Ecran.EchelleY));
+  const QRect boite(GraphiquePrevu_.x(), haut, GraphiquePrevu_.width(), GraphiquePrevu_.bottom() - haut + 1);
+  if (boite == PaintBox1->geometry()) return;
+  PaintBox1->setGeometry(boite);
+  if (Tea_) PlaceEtiquettes();
+  PaintBox1->update();
 }
 
 void TForm2::AjusteTitre() {
@@ -440,6 +459,18 @@ void TForm2::FaitHistogramme() {
   EffaceHistogramme();
   if (!Etat.CompteLevees) return;
   Tea_ = PrepareHistogramme(*Etat.CompteLevees, Etat.CouleurEtudiee, Etat.Declarant, Etat.Langue);
+  PlaceEtiquettes();
+  Label1->setText(Q(TitreHistogramme(*Tea_, Etat.NbDonnes, FormateDuree(Etat.SecondesResolution), Etat.Langue)));
+  LabelIntervalle->setText(TexteIntervalle());
+  AjusteTitre();
+  BoutonImage->show();
+  PaintBox1->update();
+}
+
+// The count over each bar and the tricks under it, for the chart's place.
+void TForm2::PlaceEtiquettes() {
+  for (QLabel* e : Etiquettes_) delete e;
+  Etiquettes_.clear();
   const QRect boite = PaintBox1->geometry();
   const int hauteurLevees = Echelle(15, Etat.Ecran.EchelleY);
   const QFont policeCompte = CreePolice(QStringLiteral("Courier New"), StringGrid1->font().pixelSize());
@@ -460,7 +491,7 @@ void TForm2::FaitHistogramme() {
     const int largeur = std::max(largeurBarre, mesure.horizontalAdvance(texte) + 4);
     const int h = std::max(hauteur, mesure.height());
     e->setGeometry(centre - largeur / 2, haut + hauteur - h, largeur, h);
-    e->show();
+    e->setVisible(Vue_ == VueHistogramme);
     Etiquettes_.push_back(e);
   };
   for (const Barre& barre : GeometrieHistogramme(*Tea_, boite.width(), boite.height())) {
@@ -474,11 +505,6 @@ void TForm2::FaitHistogramme() {
   // The trick labels hang below the paint box: their top stays 5 pixels under it.
   for (QLabel* e : Etiquettes_)
     if (e->property("tag").toInt() == EtiquetteLevees) e->move(e->x(), boite.y() + boite.height() + 5);
-  Label1->setText(Q(TitreHistogramme(*Tea_, Etat.NbDonnes, FormateDuree(Etat.SecondesResolution), Etat.Langue)));
-  LabelIntervalle->setText(TexteIntervalle());
-  AjusteTitre();
-  BoutonImage->show();
-  PaintBox1->update();
 }
 
 void TForm2::RemplitVues() {

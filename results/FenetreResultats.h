@@ -91,6 +91,8 @@ class TForm2 : public QWidget {
   void RenseigneMemo(const StockDonnes& stock);
   void AjusteMemo();
   void AjusteTitre();
+  void PlaceGraphique();
+  void PlaceEtiquettes();
   QString TexteIntervalle() const;
   void EffaceHistogramme();
   void DessineHistogramme(QPainter& peintre);
@@ -114,8 +116,9 @@ class TForm2 : public QWidget {
   QToolButton* SpeedButton1 = nullptr;
   QToolButton* SpeedButton2 = nullptr;
   QToolButton* BoutonImage = nullptr;
-  QRect MemoPrevu_;   // the report's place before it is fitted to its lines
-  QRect TitrePrevu_;  // the title's place before it is fitted to its text
+  QRect MemoPrevu_;       // the report's place before it is fitted to its lines
+  QRect TitrePrevu_;      // the title's place before it is fitted to its text
+  QRect GraphiquePrevu_;  // the chart's place, its top lowered under a report that reaches it
 
   std::array<QToolButton*, NbVues> BoutonsVues_{};
   VueContrats* VueContrats_ = nullptr;

@@ -206,7 +206,8 @@ class TestEtude : public QObject {
   }
 
   // With West constrained the report carries a long warning; its memo is as
-  // tall as its lines, the same after a second such study.
+  // tall as its lines, the same after a second such study, and the chart
+  // stands under it.
   void HauteurRapport() {
     DialoguesTest dialogues;
     Fenetres f(ChoisitAffichage(1024, 768), 1, dialogues);
@@ -219,6 +220,9 @@ class TestEtude : public QObject {
       QVERIFY(Calcule(f));
       QVERIFY(memo->toPlainText().contains(Q(RemplitLangue(Langue::Francais).AvertissementMort)));
       QVERIFY(memo->document()->size().height() <= memo->viewport()->height());
+      // The chart's counts come down under the taller report.
+      for (QLabel* e : f.Form2->findChildren<QLabel*>())
+        if (e->property("tag").toInt() == 2011) QVERIFY(e->y() > memo->geometry().bottom());
       places << memo->geometry();
       Controle<QToolButton>(f.Form2.get(), "SpeedButton1")->click();
     }
