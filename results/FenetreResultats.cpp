@@ -296,14 +296,18 @@ void TForm2::AjusteMemo() {
   PlaceGraphique();
 }
 
+// The font of the counts over the bars.
+QFont TForm2::PoliceComptes() const {
+  return CreePolice(QStringLiteral("Courier New"), StringGrid1->font().pixelSize());
+}
+
 void TForm2::PlaceGraphique() {
   // The chart keeps its place unless the report (a long warning wraps on
   // several lines) reaches the counts above its tallest bars: its top then
   // comes down under the report, its foot stays.
   int bas = Memo1->y() + Memo1->height();
   if (MemoErreurs->isVisibleTo(this)) bas = std::max(bas, MemoErreurs->y() + MemoErreurs->height());
-  const int compte =
-      std::max(15, QFontMetrics(CreePolice(QStringLiteral("Courier New"), StringGrid1->font().pixelSize())).height());
+  const int compte = std::max(15, QFontMetrics(PoliceComptes()).height());
   const int haut = std::max(GraphiquePrevu_.y(), bas + 5 + compte + Echelle(2, Etat.Ecran.EchelleY));
   const QRect boite(GraphiquePrevu_.x(), haut, GraphiquePrevu_.width(), GraphiquePrevu_.bottom() - haut + 1);
   if (boite == PaintBox1->geometry()) return;
@@ -473,7 +477,7 @@ void TForm2::PlaceEtiquettes() {
   Etiquettes_.clear();
   const QRect boite = PaintBox1->geometry();
   const int hauteurLevees = Echelle(15, Etat.Ecran.EchelleY);
-  const QFont policeCompte = CreePolice(QStringLiteral("Courier New"), StringGrid1->font().pixelSize());
+  const QFont policeCompte = PoliceComptes();
   const QFont policeLevees = CreePolice(QStringLiteral("Times New Roman"), Etat.Ecran.HauteurEcran / 80, true);
   const auto etiquette = [this](int tag, const QFont& police, const QColor& encre, const QString& texte, int centre,
                                 int largeurBarre, int haut, int hauteur) {

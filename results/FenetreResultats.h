@@ -93,6 +93,7 @@ class TForm2 : public QWidget {
   void AjusteTitre();
   void PlaceGraphique();
   void PlaceEtiquettes();
+  QFont PoliceComptes() const;
   QString TexteIntervalle() const;
   void EffaceHistogramme();
   void DessineHistogramme(QPainter& peintre);
