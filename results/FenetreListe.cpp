@@ -3,12 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
@@ -16,11 +13,11 @@
 #include <cmath>
 #include <functional>
 #include <ostream>
-#include <streambuf>
 #include <utility>
 #include <vector>
 
 #include "fenetres/Dialogues.h"
+#include "fenetres/EcritureFichier.h"
 #include "fenetres/EtatProgramme.h"
 #include "fenetres/Ressources.h"
 #include "fenetres/TextesFenetres.h"
@@ -329,77 +326,14 @@ void TForm3::Button3Click() {
   EcritFichier(chemin, [&](std::ostream& sortie) { EcritCsv(sortie, Etat.Stock, Etat.Resolution, Etat.Etude); });
 }
 
-namespace {
-
-// A stream over a file being written.
-class TamponFichier : public std::streambuf {
- public:
-  explicit TamponFichier(QIODevice& fichier) : Fichier_(fichier) { setp(Tampon_, Tampon_ + sizeof Tampon_); }
-  ~TamponFichier() override { sync(); }
-
- protected:
-  int_type overflow(int_type c) override {
-    if (sync() != 0) return traits_type::eof();
-    if (!traits_type::eq_int_type(c, traits_type::eof())) {
-      *pptr() = traits_type::to_char_type(c);
-      pbump(1);
-    }
-    return traits_type::not_eof(c);
-  }
-  int sync() override {
-    const qint64 n = pptr() - pbase();
-    if (n > 0 && Fichier_.write(pbase(), n) != n) return -1;
-    setp(Tampon_, Tampon_ + sizeof Tampon_);
-    return 0;
-  }
-
- private:
-  QIODevice& Fichier_;
-  char Tampon_[1 << 16];
-};
-
-bool Ecrit(QIODevice& fichier, const std::function<void(std::ostream&)>& ecrivain) {
-  TamponFichier tampon(fichier);
-  std::ostream sortie(&tampon);
-  ecrivain(sortie);
-  sortie.flush();
-  return static_cast<bool>(sortie);
-}
-
-}  // namespace
-
-// A regular file (or a new one) is written beside the file chosen and takes
-// its place only once whole, so that a failed write leaves the file that was
-// there as it was; anything else (a device, a pipe) is written in place.
 void TForm3::EcritFichier(const QString& chemin, const std::function<void(std::ostream&)>& ecrivain) {
   const TextesFenetres& tf = TextesDe(Etat.Langue);
-  const QFileInfo info(chemin);
-  bool ecrit = false;
-  if (info.exists() && !info.isWritable()) {
-    // A file the user may not write is not replaced either.
-  } else if (!info.exists() || info.isFile()) {
-    QSaveFile fichier(info.isSymLink() && info.exists() ? info.canonicalFilePath() : chemin);
-    fichier.setDirectWriteFallback(true);
-    if (fichier.open(QIODevice::WriteOnly)) {
-      ecrit = Ecrit(fichier, ecrivain);
-      if (ecrit)
-        ecrit = fichier.commit();
-      else
-        fichier.cancelWriting();
-    }
-  } else {
-    QFile fichier(chemin);
-    if (fichier.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-      ecrit = Ecrit(fichier, ecrivain);
-      fichier.close();
-      ecrit = ecrit && fichier.error() == QFileDevice::NoError;
-    }
-  }
-  if (!ecrit) {
+  if (!EcritFichierChoisi(chemin, ecrivain)) {
     Dialogues_.Informe(this, tf.EcritureImpossible.arg(chemin));
     return;
   }
-  Dialogues_.Informe(this, tf.FichierEcrit.arg(chemin).arg(Etat.Stock.NbDonnes()));
+  // One call to arg: a path holding "%1" stays as it is.
+  Dialogues_.Informe(this, tf.FichierEcrit.arg(chemin, QString::number(Etat.Stock.NbDonnes())));
 }
 
 void TForm3::OuvreDonne(int d) {

@@ -16,6 +16,7 @@
 
 #include "fenetres/Controles.h"
 #include "fenetres/Dialogues.h"
+#include "fenetres/EcritureFichier.h"
 #include "fenetres/EtatProgramme.h"
 #include "fenetres/Ressources.h"
 #include "fenetres/TextesFenetres.h"
@@ -586,7 +587,8 @@ void TForm2::BoutonImageClick() {
   const TextesFenetres& tf = TextesDe(Etat.Langue);
   const QString chemin = Dialogues_.FichierAEcrire(this, tf.TitreImage, QStringLiteral("tirvalde.png"), tf.FiltreImage);
   if (chemin.isEmpty()) return;
-  if (!ImageVue().save(chemin, "PNG")) {
+  const QImage image = ImageVue();
+  if (!EcritFichierChoisi(chemin, [&](QIODevice& fichier) { return image.save(&fichier, "PNG"); })) {
     Dialogues_.Informe(this, tf.EcritureImpossible.arg(chemin));
     return;
   }

@@ -107,8 +107,12 @@ VueContrats::VueContrats(QWidget* parent) : QWidget(parent) {
   Table_->setSelectionMode(QAbstractItemView::SingleSelection);
   Table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   Table_->horizontalHeader()->setStretchLastSection(false);
-  connect(Table_, &QTableWidget::cellClicked, this, [this](int r, int) {
-    ChoisitContrat(r / 2 + 1, r % 2 == 0 ? DeclarantEtude_ : Partenaire[DeclarantEtude_]);
+  // The histogram follows the current row, whether the mouse or the keys
+  // moved it.
+  connect(Table_, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) {
+    if (r < 0) return;
+    const int denomination = r / 2 + 1, declarant = r % 2 == 0 ? DeclarantEtude_ : Partenaire[DeclarantEtude_];
+    if (denomination != Denomination_ || declarant != Declarant_) ChoisitContrat(denomination, declarant);
   });
   Aide_ = Ligne(this, QStringLiteral("AideContrats"));
   Boite_ = new TPaintBox(this);

@@ -4,10 +4,13 @@
 // compared, the opening leads; their texts in both languages; the saves
 // (CSV, PBN with tables, the picture); and the deal window opened from the
 // listing, with its PBN line on the clipboard.
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -20,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <csignal>
 #include <memory>
 
 #include "OutilsFenetres.h"
@@ -38,6 +42,39 @@
 using namespace tirvalde;
 
 namespace {
+
+// Files may grow to `octets` bytes while it lives: a write past that fails
+// as it would on a full disk (the signal it raises is ignored meanwhile).
+class LimiteFichiers {
+ public:
+  explicit LimiteFichiers(rlim_t octets) {
+    getrlimit(RLIMIT_FSIZE, &Avant_);
+    Signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = Avant_;
+    limite.rlim_cur = octets;
+    setrlimit(RLIMIT_FSIZE, &limite);
+  }
+  ~LimiteFichiers() {
+    setrlimit(RLIMIT_FSIZE, &Avant_);
+    std::signal(SIGXFSZ, Signal_);
+  }
+  LimiteFichiers(const LimiteFichiers&) = delete;
+  LimiteFichiers& operator=(const LimiteFichiers&) = delete;
+
+ private:
+  rlimit Avant_{};
+  void (*Signal_)(int) = SIG_DFL;
+};
+
+QByteArray Contenu(const QString& chemin) {
+  QFile fichier(chemin);
+  return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+bool Remplace(const QString& chemin, const QByteArray& contenu) {
+  QFile fichier(chemin);
+  return fichier.open(QIODevice::WriteOnly | QIODevice::Truncate) && fichier.write(contenu) == contenu.size();
+}
 
 // Small samples: every deal is solved for 20 contracts and every lead.
 int TailleEchantillon() { return TestsReduits() ? 4 : 12; }
@@ -184,6 +221,16 @@ class TestVuesEtude : public QObject {
     QCOMPARE(vue->Histogramme()->Niveau, 4);
     QVERIFY2(b.Texte(vue, "TitreHistoContrat").startsWith(QStringLiteral("4C par Nord : ")),
              qPrintable(b.Texte(vue, "TitreHistoContrat")));
+    // The keys move the histogram with the row.
+    QTest::keyClick(table, Qt::Key_Up);
+    QCOMPARE(vue->ContratChoisi(), std::make_pair(Coeur, Sud));
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(vue->ContratChoisi(), std::make_pair(Pique, Sud));
+    QCOMPARE(vue->Histogramme()->Comptes, ComptesDe(tables, Pique, Sud));
+    QCOMPARE(table->currentRow(), 6);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table->visualRect(table->model()->index(5, 4)).center());
 
     // The picture saved is the view shown.
     QCOMPARE(b.F.Form2->ImageVue().size(), vue->size());
@@ -490,6 +537,23 @@ class TestVuesEtude : public QObject {
     QCOMPARE(b.Dialogues.Messages.last(), TextesDe(b.F.Etat.Langue).EcritureImpossible.arg(b.Dialogues.Fichier));
     QVERIFY(QFileInfo(b.Dialogues.Fichier).isSymLink());
     QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+    // A write that fails in its last bytes, still buffered when the file
+    // is complete, fails too, and the file that was there stays.
+    const QByteArray ancien("ancien\n");
+    b.Dialogues.Fichier = dossier.filePath(QStringLiteral("garde.csv"));
+    QVERIFY(Remplace(b.Dialogues.Fichier, ancien));
+    {
+      const LimiteFichiers limite(100);
+      Controle<QPushButton>(b.F.Form3.get(), "Button3")->click();
+    }
+    QCOMPARE(b.Dialogues.Messages.last(), TextesDe(b.F.Etat.Langue).EcritureImpossible.arg(b.Dialogues.Fichier));
+    QCOMPARE(Contenu(b.Dialogues.Fichier), ancien);
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("garde")).size(), 1);
+    // A path holding a place marker is named as it is.
+    b.Dialogues.Fichier = dossier.filePath(QStringLiteral("x%1y.csv"));
+    Controle<QPushButton>(b.F.Form3.get(), "Button3")->click();
+    QCOMPARE(b.Dialogues.Messages.last(),
+             TextesDe(b.F.Etat.Langue).FichierEcrit.arg(b.Dialogues.Fichier, QString::number(b.N())));
     Controle<QPushButton>(b.F.Form3.get(), "Button1")->click();
 
     b.F.Form2->MontreVue(TForm2::VueHistogramme);
@@ -508,6 +572,18 @@ class TestVuesEtude : public QObject {
       for (int y = 0; y < image.height() && !vert; ++y) vert = image.pixelColor(x, y) == QColor(0, 128, 0);
     QCOMPARE(vert, b.F.Form2->Histogramme()->Faites > 0);
     QVERIFY(b.Dialogues.Messages.last().contains(b.Dialogues.Fichier));
+    // A picture cut short by a failed write leaves the old one.
+    b.Dialogues.Fichier = dossier.filePath(QStringLiteral("garde.png"));
+    QVERIFY(Remplace(b.Dialogues.Fichier, ancien));
+    for (const rlim_t octets :
+         {rlim_t{1000}, rlim_t(QFileInfo(dossier.filePath(QStringLiteral("histogramme.png"))).size() - 100)}) {
+      {
+        const LimiteFichiers limite(octets);
+        Controle<QToolButton>(b.F.Form2.get(), "BoutonImage")->click();
+      }
+      QCOMPARE(b.Dialogues.Messages.last(), TextesDe(b.F.Etat.Langue).EcritureImpossible.arg(b.Dialogues.Fichier));
+      QCOMPARE(Contenu(b.Dialogues.Fichier), ancien);
+    }
   }
 
   // Leads at a level other than the game, without the table: 2NT, whose
