@@ -46,14 +46,15 @@ void ImprimeHistogramme(const Tea& tea, int largeur) {
 // A number with `decimales` decimals in the language's form.
 std::string Nombre(double x, int decimales, Langue langue) {
   char tampon[64];
-  std::snprintf(tampon, sizeof tampon, "%.*f", decimales, x);
+  std::snprintf(tampon, sizeof tampon, "%.*f", decimales, ArrondiDecimales(x, decimales));
   std::string s = tampon;
   if (langue == Langue::Francais) std::replace(s.begin(), s.end(), '.', ',');
   return s;
 }
 
-// Rounded for the JSON: percentages and means to 0.01, enough for a sample.
-double Arrondi(double x) { return std::nearbyint(x * 100.0) / 100.0; }
+// Rounded for the JSON: percentages and means to 0.01, enough for a sample,
+// as the text report rounds them.
+double Arrondi(double x) { return ArrondiDecimales(x, 2); }
 
 // An interval's ends rounded outwards, as the report prints them, so that
 // the rounded interval holds the true one (a hair of slack for 15.0 computed

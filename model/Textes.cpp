@@ -53,6 +53,12 @@ std::string Groupe3(int64_t valeur) {
   return {envers.rbegin(), envers.rend()};
 }
 
+double ArrondiDecimales(double x, int decimales) {
+  const double facteur = std::pow(10.0, decimales);
+  const double arrondi = std::floor(std::fabs(x) * facteur + 0.5 + 1e-9) / facteur;
+  return x < 0 && arrondi != 0 ? -arrondi : arrondi;
+}
+
 std::string FormateProba(int decimales, double x, Langue langue) {
   // General form with 15 significant digits, trailing zeros dropped; the
   // exponent form only for very small or very large values.

@@ -34,6 +34,11 @@ std::string Groupe3(int64_t valeur);
 // language's decimal separator), cut `decimales` digits after the separator.
 std::string FormateProba(int decimales, double x, Langue langue);
 
+// The real rounded to `decimales` decimals, halves away from zero.  The
+// figures rounded are ratios of counts, so a mean of 8.765 held as
+// 8.76499999... is taken as the half it stands for; no zero is negative.
+double ArrondiDecimales(double x, int decimales);
+
 // A duration in whole seconds as hours, minutes and seconds ("0:00:07").
 std::string FormateDuree(double secondes);
 

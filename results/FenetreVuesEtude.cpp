@@ -90,8 +90,7 @@ QString TexteNiveauDenomination(int niveau, int denomination, Langue langue) {
 }
 
 QString TexteNombre(double x, int decimales, Langue langue) {
-  QString texte = QString::number(x, 'f', decimales);
-  if (texte.startsWith(QLatin1Char('-')) && texte.count(QLatin1Char('0')) == texte.size() - 2) texte.remove(0, 1);
+  QString texte = QString::number(ArrondiDecimales(x, decimales), 'f', decimales);
   if (langue == Langue::Francais) texte.replace(QLatin1Char('.'), QLatin1Char(','));
   return texte;
 }

@@ -1,6 +1,7 @@
 // Tables, text forms, the language table, and reading what users type.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -95,6 +96,24 @@ TEST(Textes, ProbabilityIsCutWhateverTheSeparator) {
   EXPECT_EQ(FormateProba(8, 0.25, Langue::Anglais), "0.25");
   // A tiny probability keeps its exponent.
   EXPECT_EQ(FormateProba(8, 1.0 / 3.0 * 1e-7, Langue::Anglais), "3.33333333E-8");
+}
+
+// Means and percentages are ratios of counts: an exact half rounds up
+// however the binary value falls (1753/200 is held below 8.765, 1295/200
+// below 6.475), and a figure that rounds to zero is not negative.
+TEST(Textes, RatiosRoundHalvesAwayFromZero) {
+  struct Cas {
+    double x;
+    int decimales;
+    double attendu;
+  };
+  for (const Cas& c :
+       {Cas{1753.0 / 200, 2, 8.77}, Cas{1227.0 / 200, 2, 6.14}, Cas{1295.0 / 200, 2, 6.48}, Cas{1273.0 / 200, 2, 6.37},
+        Cas{2105.0 / 200, 2, 10.53}, Cas{100.0 * 1 / 8, 1, 12.5}, Cas{100.0 * 1 / 16, 1, 6.3},
+        Cas{-1753.0 / 200, 2, -8.77}, Cas{200.0 / 3, 2, 66.67}, Cas{8.764, 2, 8.76}, Cas{13.0, 2, 13.0}}) {
+    EXPECT_EQ(ArrondiDecimales(c.x, c.decimales), c.attendu) << c.x;
+  }
+  EXPECT_FALSE(std::signbit(ArrondiDecimales(-0.004, 2)));
 }
 
 TEST(Textes, DurationAndPlaceholders) {
