@@ -143,10 +143,10 @@ bool Prepare(OptionsEtude& o, int& statut) {
       {"tricks", &o.Levees}};
   for (const auto& [genre, valeurs] : listes)
     for (const auto& valeur : *valeurs)
-      if (auto erreur = AppliqueReglage(o.Modele, genre, valeur))
+      if (auto erreur = AppliqueReglage(o.Modele, genre, valeur, o.LangueEtude))
         return echec("--" + std::string(genre) + ": " + *erreur);
   if (!o.Forme.empty())
-    if (auto erreur = AppliqueReglage(o.Modele, "shape", o.Forme)) return echec("--shape: " + *erreur);
+    if (auto erreur = AppliqueReglage(o.Modele, "shape", o.Forme, o.LangueEtude)) return echec("--shape: " + *erreur);
 
   // A shape entry replaces South's lengths: say so when some were given.
   const ModeleContraintes avant = o.Modele;

@@ -8,6 +8,7 @@
 #include "model/LectureLignes.h"
 #include "model/NotationPbn.h"
 #include "model/Saisies.h"
+#include "model/Textes.h"
 
 namespace tirvalde {
 
@@ -75,12 +76,14 @@ int FormeDepuisTexte(std::string_view texte) {
   return -1;
 }
 
-std::optional<std::string> AppliqueReglage(ModeleContraintes& m, std::string_view genre, std::string_view valeur) {
+std::optional<std::string> AppliqueReglage(ModeleContraintes& m, std::string_view genre, std::string_view valeur,
+                                           Langue langue) {
+  const TableLangue& t = RemplitLangue(langue);
   genre = Nettoie(genre);
   valeur = Nettoie(valeur);
   if (genre == "shape") {
     const int forme = FormeDepuisTexte(valeur);
-    if (forme < 0) return "unknown shape entry " + Cite(valeur) + " (0..16 or an English label)";
+    if (forme < 0) return Remplit(t.FormeInconnue, {Cite(valeur)});
     m.FormesSud.fill(false);
     m.FormesSud[forme] = true;
     return std::nullopt;
@@ -88,18 +91,18 @@ std::optional<std::string> AppliqueReglage(ModeleContraintes& m, std::string_vie
 
   const bool parCouleur = genre == "length" || genre == "suit-points";
   const bool parJoueur = genre == "hcp" || genre == "pcs" || genre == "aces" || genre == "tricks";
-  if (!parCouleur && !parJoueur) return "unknown constraint " + Cite(genre);
+  if (!parCouleur && !parJoueur) return Remplit(t.ContrainteInconnue, {Cite(genre)});
 
   const auto egal = valeur.find('=');
   if (egal == std::string_view::npos)
-    return "expected <player>" + std::string(parCouleur ? ".<suit>" : "") + "=<min>-<max> in " + Cite(valeur);
+    return Remplit(parCouleur ? t.ContrainteSansJoueurCouleur : t.ContrainteSansJoueur, {Cite(valeur)});
   const std::string_view qui = Nettoie(valeur.substr(0, egal));
   const std::string_view plage = valeur.substr(egal + 1);
   const size_t attendu = parCouleur ? 3 : 1;
   const int joueur = qui.empty() ? 0 : JoueurDeLettre(qui[0]);
   const int couleur = parCouleur && qui.size() == 3 && qui[1] == '.' ? CouleurDeLettre(qui[2]) : 0;
   if (qui.size() != attendu || joueur == 0 || (parCouleur && couleur == 0))
-    return std::string(parCouleur ? "bad player or suit " : "bad player ") + Cite(qui) + " in " + Cite(valeur);
+    return Remplit(parCouleur ? t.JoueurCouleurFaux : t.JoueurFaux, {Cite(qui), Cite(valeur)});
 
   const int plafond = genre == "length"        ? 13
                       : genre == "suit-points" ? 10
@@ -108,9 +111,7 @@ std::optional<std::string> AppliqueReglage(ModeleContraintes& m, std::string_vie
                       : genre == "aces"        ? 4
                                                : 13;
   const auto bornes = LitPlage(plage, plafond);
-  if (!bornes)
-    return "bad range " + Cite(Nettoie(plage)) + " in " + Cite(valeur) + " (numbers 0.." + std::to_string(plafond) +
-           ")";
+  if (!bornes) return Remplit(t.PlageFausse, {Cite(Nettoie(plage)), Cite(valeur), std::to_string(plafond)});
 
   if (genre == "length") {
     m.LongMin[joueur][couleur] = bornes->Min;
@@ -137,7 +138,7 @@ std::optional<std::string> AppliqueReglage(ModeleContraintes& m, std::string_vie
 namespace {
 
 // One line of a constraint file: "genre valeur", '#' starts a comment.
-std::optional<std::string> AppliqueLigne(ModeleContraintes& modele, std::string_view ligne, int numero) {
+std::optional<std::string> AppliqueLigne(ModeleContraintes& modele, std::string_view ligne, int numero, Langue langue) {
   std::string_view texte = ligne;
   if (const auto diese = texte.find('#'); diese != std::string_view::npos) texte = texte.substr(0, diese);
   texte = Nettoie(texte);
@@ -145,19 +146,19 @@ std::optional<std::string> AppliqueLigne(ModeleContraintes& modele, std::string_
   const auto espace = texte.find_first_of(" \t");
   const auto genre = texte.substr(0, espace);
   const auto valeur = espace == std::string_view::npos ? std::string_view{} : texte.substr(espace + 1);
-  if (auto erreur = AppliqueReglage(modele, genre, valeur))
-    return "line " + std::to_string(numero) + " " + Cite(Nettoie(ligne)) + ": " + *erreur;
+  if (auto erreur = AppliqueReglage(modele, genre, valeur, langue))
+    return Remplit(RemplitLangue(langue).LigneContrainte, {std::to_string(numero), Cite(Nettoie(ligne)), *erreur});
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> AppliqueFichier(ModeleContraintes& modele, std::string_view contenu) {
+std::optional<std::string> AppliqueFichier(ModeleContraintes& modele, std::string_view contenu, Langue langue) {
   std::istringstream lignes{std::string(contenu)};
   std::string ligne;
   int numero = 0;
   while (std::getline(lignes, ligne))
-    if (auto erreur = AppliqueLigne(modele, ligne, ++numero)) return erreur;
+    if (auto erreur = AppliqueLigne(modele, ligne, ++numero, langue)) return erreur;
   return std::nullopt;
 }
 
@@ -166,7 +167,7 @@ std::optional<std::string> LitFichierContraintes(ModeleContraintes& modele, cons
   LecteurLignes lecteur(chemin, annule);
   std::string ligne;
   while (lecteur.Suivante(ligne))
-    if (auto erreur = AppliqueLigne(modele, ligne, lecteur.Numero())) return Cite(chemin) + ": " + *erreur;
+    if (auto erreur = AppliqueLigne(modele, ligne, lecteur.Numero(), langue)) return Cite(chemin) + ": " + *erreur;
   if (lecteur.Erreur()) return TexteErreurLecture(*lecteur.Erreur(), chemin, langue);
   return std::nullopt;
 }

@@ -20,12 +20,15 @@
 
 namespace tirvalde {
 
-// Applies one setting; returns a message naming the offending text on error.
-std::optional<std::string> AppliqueReglage(ModeleContraintes& modele, std::string_view genre, std::string_view valeur);
+// Applies one setting; returns a message naming the offending text on error,
+// in `langue`.
+std::optional<std::string> AppliqueReglage(ModeleContraintes& modele, std::string_view genre, std::string_view valeur,
+                                           Langue langue = Langue::Anglais);
 
 // Applies every line of a constraint file ("genre valeur", '#' comments,
 // blank lines skipped); errors name the line number and its text.
-std::optional<std::string> AppliqueFichier(ModeleContraintes& modele, std::string_view contenu);
+std::optional<std::string> AppliqueFichier(ModeleContraintes& modele, std::string_view contenu,
+                                           Langue langue = Langue::Anglais);
 
 // Applies every line of the constraint file `chemin` ("-": standard input),
 // stopping at the first line in error, too long, or a file that cannot be read.

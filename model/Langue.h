@@ -42,6 +42,10 @@ struct TableLangue {
   // filled in order).
   std::string PasUnNombre, HorsIntervalle, ValeurVide, SousCommandeInconnue, SousCommandeInconnueMpi;
   std::string CouleurInconnue, DeclarantInconnu;
+  // The constraints written as text: an unknown kind or shape, a setting
+  // without "=", a bad player or suit, a bad range, and the file's line.
+  std::string ContrainteInconnue, FormeInconnue, ContrainteSansJoueur, ContrainteSansJoueurCouleur;
+  std::string JoueurFaux, JoueurCouleurFaux, PlageFausse, LigneContrainte;
   std::string EntreeStandard, FichierIllisible, LigneTropLongue, LectureInterrompue;
   std::string SortieImpossible, FichierNonEcrit, FichierPartielSupprime;
   std::string DonnesDistribuees, DonnesResolues, DonnesEcrites, LigneFausse, LigneGraine;

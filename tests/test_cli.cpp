@@ -196,35 +196,37 @@ TEST_P(CliValeurRefusee, ExitTwoNamingTheText) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Cas, CliValeurRefusee,
-    testing::Values(CasMauvais{"nonsense", "unknown subcommand \"nonsense\""},
-                    CasMauvais{"deal --deals abc", "\"abc\" is not a number"},
-                    CasMauvais{"deal --deals 5x", "\"5x\" is not a number"},
-                    CasMauvais{"deal --threads 257", "257 not in range 1 to 256"},
-                    CasMauvais{"deal --seed -1", "-1 not in range"},
-                    CasMauvais{"deal --seed 18446744073709551616", "18446744073709551616 not in range"},
-                    CasMauvais{"deal --seed 99999999999999999999", "99999999999999999999 not in range"},
-                    CasMauvais{"deal --seed ''", "\"\" is not a number"},
-                    CasMauvais{"deal --seed 0x10", "\"0x10\" is not a number"},
-                    CasMauvais{"deal --max-attempts -1", "-1 not in range"},
-                    CasMauvais{"deal --max-attempts 0", "0 not in range"},
-                    CasMauvais{"deal --max-attempts 18446744073709551616", "18446744073709551616 not in range"},
-                    CasMauvais{"deal --pbn ''", "--pbn: the value is empty"},
-                    CasMauvais{"deal --constraints ''", "--constraints: the value is empty"},
-                    CasMauvais{"deal --shape ''", "--shape: the value is empty"}, CasMauvais{"deal --json=2", "json"},
-                    CasMauvais{"study --list=1", "list"},
-                    CasMauvais{"study --deals 3 --pbn same.out --csv ./same.out", "same file \"./same.out\""},
-                    // Bad bytes are escaped and a long value is cut.
-                    CasMauvais{"deal --deals \"$(printf 'a\\001\\tb\\377')\"", "\"a\\x01\\tb\\xFF\" is not a number"},
-                    CasMauvais{"deal --strain $(printf 'Z%.0s' $(seq 500))", "ZZZZ...\""},
-                    CasMauvais{"deal --lang fr --deals dix", "la valeur \"dix\" n'est pas un nombre"},
-                    CasMauvais{"solve --strains X --input /dev/null", "bad strain \"X\""},
-                    CasMauvais{"solve --declarers Q --input /dev/null", "bad declarer \"Q\""},
-                    CasMauvais{"solve --input ''", "--input: the value is empty"},
-                    CasMauvais{"solve --threads 0 --input /dev/null", "0 not in range 1 to 256"},
-                    CasMauvais{"solve --dealer Q --input /dev/null", "bad dealer \"Q\" or vulnerability \"None\""},
-                    CasMauvais{"solve --lang fr --vul Z --input /dev/null", "donneur \"N\" ou vulnérabilité \"Z\""},
-                    CasMauvais{"bench --count ten", "\"ten\" is not a number"},
-                    CasMauvais{"bench --strain X", "bad strain \"X\""}));
+    testing::Values(
+        CasMauvais{"nonsense", "unknown subcommand \"nonsense\""},
+        CasMauvais{"deal --deals abc", "\"abc\" is not a number"},
+        CasMauvais{"deal --deals 5x", "\"5x\" is not a number"},
+        CasMauvais{"deal --threads 257", "257 not in range 1 to 256"}, CasMauvais{"deal --seed -1", "-1 not in range"},
+        CasMauvais{"deal --seed 18446744073709551616", "18446744073709551616 not in range"},
+        CasMauvais{"deal --seed 99999999999999999999", "99999999999999999999 not in range"},
+        CasMauvais{"deal --seed ''", "\"\" is not a number"},
+        CasMauvais{"deal --seed 0x10", "\"0x10\" is not a number"},
+        CasMauvais{"deal --max-attempts -1", "-1 not in range"}, CasMauvais{"deal --max-attempts 0", "0 not in range"},
+        CasMauvais{"deal --max-attempts 18446744073709551616", "18446744073709551616 not in range"},
+        CasMauvais{"deal --pbn ''", "--pbn: the value is empty"},
+        CasMauvais{"deal --constraints ''", "--constraints: the value is empty"},
+        CasMauvais{"deal --shape ''", "--shape: the value is empty"}, CasMauvais{"deal --json=2", "json"},
+        CasMauvais{"study --list=1", "list"},
+        CasMauvais{"study --deals 3 --pbn same.out --csv ./same.out", "same file \"./same.out\""},
+        // Bad bytes are escaped and a long value is cut.
+        CasMauvais{"deal --deals \"$(printf 'a\\001\\tb\\377')\"", "\"a\\x01\\tb\\xFF\" is not a number"},
+        CasMauvais{"deal --strain $(printf 'Z%.0s' $(seq 500))", "ZZZZ...\""},
+        CasMauvais{"deal --lang fr --deals dix", "la valeur \"dix\" n'est pas un nombre"},
+        CasMauvais{"deal --lang fr --hcp S=x", "--hcp: plage fausse \"x\" dans \"S=x\" (nombres de 0 à 37)"},
+        CasMauvais{"deal --lang fr --length Z.S=5", "--length: joueur ou couleur inconnus \"Z.S\""},
+        CasMauvais{"deal --lang fr --shape 17", "--shape: forme inconnue \"17\""},
+        CasMauvais{"solve --strains X --input /dev/null", "bad strain \"X\""},
+        CasMauvais{"solve --declarers Q --input /dev/null", "bad declarer \"Q\""},
+        CasMauvais{"solve --input ''", "--input: the value is empty"},
+        CasMauvais{"solve --threads 0 --input /dev/null", "0 not in range 1 to 256"},
+        CasMauvais{"solve --dealer Q --input /dev/null", "bad dealer \"Q\" or vulnerability \"None\""},
+        CasMauvais{"solve --lang fr --vul Z --input /dev/null", "donneur \"N\" ou vulnérabilité \"Z\""},
+        CasMauvais{"bench --count ten", "\"ten\" is not a number"},
+        CasMauvais{"bench --strain X", "bad strain \"X\""}));
 
 // One set of spellings for strains and declarers in every command.
 TEST(Cli, StrainSpellingsAreTheSameEverywhere) {
@@ -287,6 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasFichier{"CrSeul", "deal --deals 5 --seed 1 --json --constraints FILE", "# two\rhcp S=22-24\races N=0", "", 0,
                    ""},
         CasFichier{"CrSeulFaux", "deal --constraints FILE", "hcp S=22-24\rhcp S:22\r", "", 2, "line 2"},
+        CasFichier{"LigneFausseEnFrancais", "deal --lang fr --constraints FILE", "hcp S=22-24\naces N\n", "", 2,
+                   "ligne 2 \"aces N\" : <joueur>=<min>-<max> attendu dans \"N\""},
         CasFichier{"LigneLongue", "deal --constraints FILE", "hcp S=22-24\n#" + std::string(5000, 'x') + "\nhcp Q=1\n",
                    "", 2, "line 2 is longer than 4096 characters"},
         CasFichier{"Dossier", "deal --constraints FILE", "", "/tmp", 2, "cannot read \"/tmp\": Is a directory"},
@@ -540,7 +544,9 @@ TEST(Cli, InterruptedWhileWriting) {
         << fichier.Erreurs;
     EXPECT_EQ(Compte(fichier.Erreurs, "dealt"), 300000) << fichier.Erreurs;
     EXPECT_EQ(std::filesystem::exists(pbn), existait);
-    if (existait) EXPECT_EQ(LitFichier(pbn), "old\n");
+    if (existait) {
+      EXPECT_EQ(LitFichier(pbn), "old\n");
+    }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier), {}), existait ? 1 : 0);
   }
   std::filesystem::remove_all(dossier);
