@@ -106,9 +106,11 @@ bool TListeSDM::SolveDonne(const TdonneDM& donne, TfutursPlis& futur) {
       if (raison == ArretRecherche::Memoire && TableHeritee) {
         // The bounds kept from earlier calls filled the arena: this call
         // starts again with an empty table, as it would without them (the
-        // window proved so far stays proved).
+        // window proved so far stays proved), from the deal's position: the
+        // search it left had cards of the hands on the table.
         Table.Vide();
         TableHeritee = false;
+        PrepareDonne();
         continue;
       }
       futur.Nombre = 1;

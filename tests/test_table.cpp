@@ -55,6 +55,31 @@ TEST(TableFixture, DonnesExtremes) {
   CompareTables(donnes);
 }
 
+// A small arena bound: a call that fills it on bounds kept from the calls
+// before starts again from the deal's position (the search it abandoned
+// left the hands half played), so every result is the saved one or given
+// up, never another.
+TEST(TableFixture, BorneDeLArene) {
+  const auto donnes = LitDonnesSauvees(TestsReduits() ? 2 : 8);
+  for (const size_t mio : {1, 2, 4}) {
+    OptionsSolveur options;
+    options.LimiteArene = mio << 20;
+    auto solveur = std::make_unique<TListeSDM>(options);
+    int resolus = 0;
+    for (const DonneSauvee& donne : donnes) {
+      TtableDM table;
+      CalculeTable(*solveur, donne.jeu, table);
+      for (int i = 0; i < 20; ++i) {
+        const int levees = table(i / 4 + 1, i % 4 + 1);
+        if (levees < 0) continue;
+        ++resolus;
+        EXPECT_EQ(levees, donne.levees[i]) << donne.texte << " " << mio << " MiB, result " << i;
+      }
+    }
+    EXPECT_GT(resolus, 0) << mio << " MiB";
+  }
+}
+
 // Only the results asked are solved; the others stay unknown.
 TEST(TableFixture, PartieDemandee) {
   const auto donnes = LitDonnesSauvees(1);
