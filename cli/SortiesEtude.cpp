@@ -93,10 +93,10 @@ struct Figures {
   std::optional<BilanEntames> Entames;
 };
 
-Figures CalculeFigures(const OptionsEtude& o, const StockDonnes& stock, const BilanResolution& r, const Tea& tea,
-                       int nbResolues) {
+Figures CalculeFigures(const OptionsEtude& o, const StockDonnes& stock, const BilanResolution& r, const Tea& tea) {
   Figures f;
-  f.Fait = CalculeBilanFait(tea.Faites, nbResolues);
+  // A deal the solver gave up is left out, as in every other figure.
+  f.Fait = CalculeBilanFait(tea.Faites, tea.Total);
   const ReglagesEtude& e = o.Etude;
   if (e.Table) {
     f.Contrats = CalculeBilanContrats(r.Tables);
@@ -263,7 +263,7 @@ void ImprimeEtude(const OptionsEtude& o, const StockDonnes& stock, const BilanCo
   const bool liste = o.Liste && !partiel;
   const Tea tea = PrepareHistogramme(resolution.CompteLevees, o.CouleurEtudiee, o.Reglages.Declarant, o.LangueEtude);
   const std::string titre = TitreHistogramme(tea, nbResolues, FormateDuree(resolution.Secondes), o.LangueEtude);
-  const Figures figures = CalculeFigures(o, stock, resolution, tea, nbResolues);
+  const Figures figures = CalculeFigures(o, stock, resolution, tea);
   const ReglagesEtude& etude = o.Etude;
   int listees = -1;
   if (o.Json) {
@@ -314,7 +314,7 @@ void ImprimeEtude(const OptionsEtude& o, const StockDonnes& stock, const BilanCo
     std::cout << "\n";
     ImprimeHistogramme(tea, 50);
     std::cout << "    " << Remplit(textes.LegendeHistogramme, {tea.Contrat}) << "\n\n " << titre << "\n";
-    std::cout << " " << LigneIntervalle(tea, nbResolues, o.LangueEtude) << "\n";
+    if (tea.Total > 0) std::cout << " " << LigneIntervalle(tea, tea.Total, o.LangueEtude) << "\n";
     if (resolution.NbRejetees > 0)
       std::cout << " " << textes.DonnesRejetees << " = " << resolution.NbRejetees << " "
                 << Remplit(textes.CausesRejet,

@@ -382,14 +382,45 @@ TEST(Cli, FewerThreadsWhenTheSystemRefusesThem) {
   const auto& attendues = a["declarer_tricks"];
   const auto& trouvees = b["declarer_tricks"];
   ASSERT_EQ(trouvees.size(), attendues.size());
-  int resolues = 0;
+  int resolues = 0, faites = 0;
   for (size_t d = 0; d < trouvees.size(); ++d) {
     if (trouvees[d] == -1) continue;
     ++resolues;
+    faites += trouvees[d] >= 9;
     EXPECT_EQ(trouvees[d], attendues[d]) << "deal " << d + 1;
   }
   EXPECT_EQ(resolues + b["rejected"].get<int>(), 60);
   EXPECT_GT(resolues, 0);
+  // The made games and their interval rest on the deals solved: a deal given
+  // up is no failed game.
+  EXPECT_EQ(b["made"]["count"], faites);
+  EXPECT_NEAR(b["made"]["percent"].get<double>(), 100.0 * faites / resolues, 0.006);
+}
+
+// Deals given up at the memory bound are no failed games: with every deal
+// given up, the made games rest on no deal, and the interval says nothing.
+// The limit that lets the program start but not solve depends on the
+// machine, so it is sought from above.
+TEST(Cli, DealsGivenUpAreNoFailedGames) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers reserve more memory than the limit";
+#endif
+  const std::string commande = std::string(TIRVALDE_CLI) + " study --deals 20 --seed 5 --threads 1";
+  for (int limite = 40000; limite >= 14000; limite -= 2000) {
+    const std::string prefixe = "ulimit -v " + std::to_string(limite) + "; exec ";
+    const SortieCli json = Execute("", "", {}, prefixe + commande + " --json");
+    if (json.Statut != 0) break;
+    const auto j = nlohmann::json::parse(json.Sortie);
+    if (j["rejected"] != 20) continue;
+    EXPECT_EQ(j["made"]["count"], 0);
+    EXPECT_EQ(j["made"]["ci95"], nlohmann::json::array({0.0, 100.0}));
+    const SortieCli texte = Execute("", "", {}, prefixe + commande + " --lang en");
+    ASSERT_EQ(texte.Statut, 0) << texte.Erreurs;
+    EXPECT_EQ(texte.Sortie.find("95% interval"), std::string::npos) << texte.Sortie;
+    EXPECT_NE(texte.Sortie.find("Deals the solver could not solve = 20"), std::string::npos) << texte.Sortie;
+    return;
+  }
+  GTEST_SKIP() << "no limit here lets the program start and gives up every deal";
 }
 
 // A shape entry replaces South's lengths, and says so.
