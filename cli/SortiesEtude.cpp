@@ -268,7 +268,7 @@ void ImprimeEtude(const OptionsEtude& o, const StockDonnes& stock, const BilanCo
   int listees = -1;
   if (o.Json) {
     nlohmann::json j = JsonComposition(o, stock, composition);
-    nlohmann::json levees;
+    nlohmann::json levees = nlohmann::json::object();  // {} when no deal was solved
     for (int t = 0; t <= 13; ++t)
       if (resolution.CompteLevees[t] > 0) levees[std::to_string(t)] = resolution.CompteLevees[t];
     j["tricks"] = levees;

@@ -414,6 +414,7 @@ TEST(Cli, DealsGivenUpAreNoFailedGames) {
     if (j["rejected"] != 20) continue;
     EXPECT_EQ(j["made"]["count"], 0);
     EXPECT_EQ(j["made"]["ci95"], nlohmann::json::array({0.0, 100.0}));
+    EXPECT_EQ(j["tricks"], nlohmann::json::object());
     const SortieCli texte = Execute("", "", {}, prefixe + commande + " --lang en");
     ASSERT_EQ(texte.Statut, 0) << texte.Erreurs;
     EXPECT_EQ(texte.Sortie.find("95% interval"), std::string::npos) << texte.Sortie;
