@@ -18,10 +18,10 @@ bool Blanche(std::string_view ligne) {
   return true;
 }
 
-// A tag line "[Name "value"]" (spaces allowed around the parts; a quote or
-// a backslash escaped by a backslash in the value).
-bool LitTag(std::string_view ligne, std::string& nom, std::string& valeur) {
-  size_t i = 0;
+// A tag "[Name "value"]" at `i` (spaces allowed around the parts; a quote
+// or a backslash escaped by a backslash in the value); `fin` is where it
+// ends (after its ']').
+bool LitTag(std::string_view ligne, std::string& nom, std::string& valeur, size_t i, size_t& fin) {
   while (i < ligne.size() && std::isspace(static_cast<unsigned char>(ligne[i]))) ++i;
   if (i >= ligne.size() || ligne[i] != '[') return false;
   ++i;
@@ -36,18 +36,31 @@ bool LitTag(std::string_view ligne, std::string& nom, std::string& valeur) {
     if (ligne[i] == '\\' && i + 1 < ligne.size()) ++i;
     valeur += ligne[i];
   }
-  return i < ligne.size();
+  if (i >= ligne.size()) return false;
+  fin = ++i;
+  while (i < ligne.size() && std::isspace(static_cast<unsigned char>(ligne[i]))) ++i;
+  if (i < ligne.size() && ligne[i] == ']') fin = i + 1;
+  return true;
 }
 
 bool TagAnalyse(const std::string& nom) {
   return nom == "DoubleDummyTricks" || nom == "OptimumScore" || nom == "ParContract" || nom == "OptimumResultTable";
 }
 
-// Follows the comments of one line: `commentaire` says on entry whether a
-// brace comment opened on an earlier line is still open, and on exit whether
-// one is left open.  A ';' outside comments ends the line; braces and ';'
-// inside a tag's quoted value are text.
-void SuitCommentaires(std::string_view ligne, bool& commentaire) {
+// A tag found on a line, with the place it takes.
+struct TagLigne {
+  std::string Nom, Valeur;
+  size_t Debut = 0, Fin = 0;
+};
+
+// The tags of one line, following its comments: `commentaire` says on entry
+// whether a brace comment opened on an earlier line is still open, and on
+// exit whether one is left open.  A ';' outside comments ends the line;
+// braces and ';' inside a tag's quoted value are text.  A line starting
+// with '%' is an escaped line: no tag, no comment.
+std::vector<TagLigne> TagsDeLigne(std::string_view ligne, bool& commentaire) {
+  std::vector<TagLigne> tags;
+  if (!commentaire && !ligne.empty() && ligne[0] == '%') return tags;
   bool chaine = false;
   for (size_t i = 0; i < ligne.size(); ++i) {
     const char c = ligne[i];
@@ -59,13 +72,21 @@ void SuitCommentaires(std::string_view ligne, bool& commentaire) {
       else if (c == '"')
         chaine = false;
     } else if (c == ';') {
-      return;
+      break;
     } else if (c == '"') {
       chaine = true;
     } else if (c == '{') {
       commentaire = true;
+    } else if (c == '[') {
+      TagLigne tag;
+      if (LitTag(ligne, tag.Nom, tag.Valeur, i, tag.Fin)) {
+        tag.Debut = i;
+        i = tag.Fin - 1;
+        tags.push_back(std::move(tag));
+      }
     }
   }
+  return tags;
 }
 
 // A line that is only a comment (or the rest of one left open).
@@ -89,8 +110,9 @@ bool ResemblePbn(std::string_view debut) {
 
 TfichierPbn LitFichierPbn(std::istream& entree) {
   TfichierPbn fichier;
-  std::string ligne, nom, valeur;
+  std::string ligne;
   TplanchePbn courante;
+  int vus = 0;                           // the board's Deal, Dealer and Vulnerable tags met (bits 1, 2, 4)
   std::string deal, dealer, vulnerable;  // the last values, for "#"
   bool commentaire = false;              // inside a { } comment spanning lines
   auto ferme = [&] {
@@ -110,16 +132,23 @@ TfichierPbn LitFichierPbn(std::istream& entree) {
       fichier.Entete.push_back(ligne);
       continue;
     }
-    if (courante.Lignes.empty()) courante.Ligne = numero;
-    courante.Lignes.push_back(ligne);
-    if (!commentaire && LitTag(ligne, nom, valeur)) {
-      courante.Tags = true;
-      auto lit = [&](std::string& champ, const std::string& precedent) { champ = valeur == "#" ? precedent : valeur; };
-      if (nom == "Deal") lit(courante.Deal, deal);
-      if (nom == "Dealer") lit(courante.Dealer, dealer);
-      if (nom == "Vulnerable") lit(courante.Vulnerable, vulnerable);
+    if (courante.Lignes.empty()) {
+      courante.Ligne = numero;
+      vus = 0;
     }
-    SuitCommentaires(ligne, commentaire);
+    courante.Lignes.push_back(ligne);
+    for (const TagLigne& tag : TagsDeLigne(ligne, commentaire)) {
+      courante.Tags = true;
+      // A tag given again in a board is ignored, as the format says.
+      auto lit = [&](int bit, std::string& champ, const std::string& precedent) {
+        if (vus & bit) return;
+        vus |= bit;
+        champ = tag.Valeur == "#" ? precedent : tag.Valeur;
+      };
+      if (tag.Nom == "Deal") lit(1, courante.Deal, deal);
+      if (tag.Nom == "Dealer") lit(2, courante.Dealer, dealer);
+      if (tag.Nom == "Vulnerable") lit(4, courante.Vulnerable, vulnerable);
+    }
   }
   ferme();
   return fichier;
@@ -131,12 +160,13 @@ std::variant<TdonnePlanche, std::string> LitPlanche(const TplanchePbn& planche) 
   if (auto* erreur = std::get_if<std::string>(&lu)) return *erreur;
   TdonnePlanche d;
   d.Jeu = std::get<Tjeux>(lu);
-  if (!planche.Dealer.empty()) {
+  // An empty value or "?" (unknown) leaves the caller's.
+  if (!planche.Dealer.empty() && planche.Dealer != "?") {
     const int j = planche.Dealer.size() == 1 ? JoueurDeLettre(planche.Dealer[0]) : 0;
     if (j == 0 || planche.Dealer == "O" || planche.Dealer == "o") return "bad Dealer \"" + planche.Dealer + "\"";
     d.Donneur = j;
   }
-  if (!planche.Vulnerable.empty()) {
+  if (!planche.Vulnerable.empty() && planche.Vulnerable != "?") {
     d.Vul = LitVulnerabilite(planche.Vulnerable);
     if (!d.Vul) return "bad Vulnerable \"" + planche.Vulnerable + "\"";
   }
@@ -171,38 +201,57 @@ std::string TexteParContract(const TparDM& par) {
 
 void EcritFichierPbn(std::ostream& sortie, const TfichierPbn& fichier, const std::vector<TtableDM>& tables,
                      const std::vector<std::optional<TparDM>>& pars) {
+  // Boards made from deal lines carry only four tags: import format.
   if (fichier.Entete.empty())
-    sortie << "% PBN 2.1\r\n% EXPORT\r\n";
+    sortie << "% PBN 2.1\r\n";
   else
     for (const std::string& l : fichier.Entete) sortie << l << "\r\n";
-  std::string nom, valeur;
   for (size_t i = 0; i < fichier.Planches.size(); ++i) {
     const TplanchePbn& planche = fichier.Planches[i];
     const bool analyse = i < pars.size() && pars[i] && i < tables.size() && tables[i].Complete();
     sortie << "\r\n";
     // The board's own lines, less the analysis tags (and the old table's
-    // lines, not the comments among them) when a new analysis replaces them.
-    bool saute = false, section = false, commentaire = false;
+    // lines, not the comments among them) when a new analysis replaces them;
+    // what else stands on a line with such a tag (another tag, a comment)
+    // stays.
+    bool section = false, commentaire = false;
     for (const std::string& l : planche.Lignes) {
-      if (!commentaire && LitTag(l, nom, valeur)) {
-        saute = analyse && TagAnalyse(nom);
-        section = saute && nom == "OptimumResultTable";
-      } else {
-        saute = section && !LigneCommentaire(l, commentaire);
+      const bool dansCommentaire = commentaire;
+      const std::vector<TagLigne> tags = TagsDeLigne(l, commentaire);
+      if (tags.empty()) {
+        if (!(section && !LigneCommentaire(l, dansCommentaire))) sortie << l << "\r\n";
+        continue;
       }
-      if (!saute) sortie << l << "\r\n";
-      SuitCommentaires(l, commentaire);
+      section = analyse && tags.back().Nom == "OptimumResultTable";
+      std::string reste;
+      size_t debut = 0;
+      for (const TagLigne& tag : tags)
+        if (analyse && TagAnalyse(tag.Nom)) {
+          reste.append(l, debut, tag.Debut - debut);
+          debut = tag.Fin;
+        }
+      if (debut == 0) {
+        sortie << l << "\r\n";
+        continue;
+      }
+      reste.append(l, debut);
+      if (!Blanche(reste)) sortie << reste << "\r\n";
     }
     if (!analyse) continue;
     const TtableDM& t = tables[i];
+    // In the alphabetical order of the format's supplemental tags.
     Tag(sortie, "DoubleDummyTricks", TexteDoubleDummyTricks(t));
+    EcritOptimumResultTable(sortie, t);
     Tag(sortie, "OptimumScore", TexteOptimumScore(*pars[i]));
     Tag(sortie, "ParContract", TexteParContract(*pars[i]));
-    Tag(sortie, "OptimumResultTable", "Declarer;Denomination\\2R;Result\\2R");
-    for (int j : OrdreDeclarants)
-      for (int d : OrdreDenominations)
-        sortie << NomsJoueurs[j] << ' ' << NomsDenominations[d] << ' ' << int(t(d, j)) << "\r\n";
   }
+}
+
+void EcritOptimumResultTable(std::ostream& sortie, const TtableDM& table) {
+  Tag(sortie, "OptimumResultTable", "Declarer;Denomination\\2R;Result\\2R");
+  for (int j : OrdreDeclarants)
+    for (int d : OrdreDenominations)
+      sortie << NomsJoueurs[j] << ' ' << NomsDenominations[d] << ' ' << int(table(d, j)) << "\r\n";
 }
 
 }  // namespace tirvalde

@@ -47,7 +47,7 @@ bool ResemblePbn(std::string_view debut);
 TfichierPbn LitFichierPbn(std::istream& entree);
 
 // The deal, dealer and vulnerability of one board; a missing Dealer or
-// Vulnerable tag gives nothing for it.  On failure, a message naming the bad
+// Vulnerable tag, or one whose value is "?", gives nothing for it.  On failure, a message naming the bad
 // text.
 struct TdonnePlanche {
   Tjeux Jeu;
@@ -63,8 +63,11 @@ TplanchePbn NouvellePlanche(int numero, const Tjeux& jeu, int donneur, Vulnerabi
 std::string TexteDoubleDummyTricks(const TtableDM& table);
 std::string TexteOptimumScore(const TparDM& par);
 std::string TexteParContract(const TparDM& par);
+// The OptimumResultTable section of a whole table: its tag, then one line
+// per declarer N S E W and strain NT S H D C.  Lines end with CR LF.
+void EcritOptimumResultTable(std::ostream& sortie, const TtableDM& table);
 
-// Writes the header (or "% PBN 2.1" / "% EXPORT" when it is empty), then
+// Writes the header (or "% PBN 2.1" when it is empty), then
 // every board with its analysis; `tables[i]` and `pars[i]` belong to
 // `fichier.Planches[i]`, a null par (or a table with an unknown result)
 // leaves the board as it was read.  Lines end with CR LF.

@@ -63,13 +63,11 @@ void EcritPbn(std::ostream& sortie, const std::vector<Tjeux>& donnes, const Opti
       par = ParDeLaDonne((*options.Tables)[d], donneur, *LitVulnerabilite(vul));
     if (par) {
       const TtableDM table = TableDeLaDonne((*options.Tables)[d]);
+      // In the alphabetical order of the format's supplemental tags.
       Tag(sortie, "DoubleDummyTricks", TexteDoubleDummyTricks(table));
+      EcritOptimumResultTable(sortie, table);
       Tag(sortie, "OptimumScore", TexteOptimumScore(*par));
       Tag(sortie, "ParContract", TexteParContract(*par));
-      sortie << "[OptimumResultTable \"Declarer;Denomination\\2R;Result\\2R\"]\r\n";
-      for (int j : {Nord, Sud, Est, Ouest})
-        for (int s : {SansAtout, Pique, Coeur, Carreau, Trefle})
-          sortie << NomsJoueurs[j] << ' ' << NomsDenominations[s] << ' ' << int(table(s, j)) << "\r\n";
     } else if (options.LeveesDeclarant && d < options.LeveesDeclarant->size() && (*options.LeveesDeclarant)[d] >= 0) {
       sortie << "[OptimumResultTable \"Declarer;Denomination\\2R;Result\\2R\"]\r\n"
              << NomsJoueurs[options.Declarant] << ' ' << NomsDenominations[options.CouleurEtudiee] << ' '

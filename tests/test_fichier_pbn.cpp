@@ -163,6 +163,41 @@ TEST(FichierPbn, SansAnalyseInchangee) {
   EXPECT_NE(flux.str().find("N NT 1\r\nS NT 1\r\n"), std::string::npos);
 }
 
+// What a line may hold besides one tag: an escaped '%' line with a brace,
+// several tags, a tag given again (the first counts), "?" for an unknown
+// dealer or vulnerability, a comment after an analysis tag that goes on to
+// the next line.  Written back, only the analysis tags go, in the format's
+// alphabetical order; a file without a header is no export file.
+TEST(FichierPbn, LignesPeuOrdinaires) {
+  const std::string deal = "[Deal \"N:AKQJ.T98.765.432 T987.654.432.AKQ 6543.AKQJ.T98.JT 2.732.AKQJ.98765\"]\n";
+  std::istringstream in(
+      "[Board \"1\"]\n% escaped { brace\n[Dealer \"E\"] [Vulnerable \"All\"] [Vulnerable \"None\"]\n" + deal +
+      "[OptimumScore \"NS 0\"] [Site \"Kept\"] {old par, made by\nanother program}\n\n" +
+      "[Board \"2\"]\n[Dealer \"?\"]\n[Vulnerable \"?\"]\n" + deal);
+  const TfichierPbn f = LitFichierPbn(in);
+  ASSERT_EQ(f.Planches.size(), 2u);
+  EXPECT_EQ(f.Planches[0].Dealer, "E");
+  EXPECT_EQ(f.Planches[0].Vulnerable, "All");
+  ASSERT_FALSE(f.Planches[1].Deal.empty());
+  const auto inconnus = LitPlanche(f.Planches[1]);
+  ASSERT_TRUE(std::holds_alternative<TdonnePlanche>(inconnus));
+  EXPECT_FALSE(std::get<TdonnePlanche>(inconnus).Donneur);
+  EXPECT_FALSE(std::get<TdonnePlanche>(inconnus).Vul);
+
+  TparDM par;
+  par.Score = 100;
+  std::ostringstream flux;
+  EcritFichierPbn(flux, f, {TableRemplie(), TableRemplie()}, {par, par});
+  const std::string ecrit = flux.str();
+  EXPECT_EQ(ecrit.rfind("% PBN 2.1\r\n\r\n", 0), 0u);
+  EXPECT_EQ(ecrit.find("NS 0"), std::string::npos);
+  EXPECT_NE(ecrit.find("% escaped { brace\r\n"), std::string::npos);
+  EXPECT_NE(ecrit.find("[Site \"Kept\"] {old par, made by\r\nanother program}\r\n"), std::string::npos) << ecrit;
+  const size_t a = ecrit.find("[DoubleDummyTricks"), b = ecrit.find("[OptimumResultTable"),
+               c = ecrit.find("[OptimumScore"), d = ecrit.find("[ParContract");
+  EXPECT_TRUE(a < b && b < c && c < d) << ecrit;
+}
+
 TEST(FichierPbn, Reconnu) {
   EXPECT_TRUE(ResemblePbn("% PBN 2.1\n"));
   EXPECT_TRUE(ResemblePbn("\n  [Event \"\"]"));
