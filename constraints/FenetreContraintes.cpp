@@ -182,6 +182,7 @@ void TForm1::FormCreate() {
       const int dernier = m == 0 ? plage.MaxDuMin : plage.MaxDuMax;
       for (int v = 0; v <= dernier; ++v) liste->addItem(TexteEntree(v, espaceFinale && m == 1));
       liste->setMaxVisibleItems(dernier + 1);
+      SaisieNombre::Installe(liste);
       liste->setGeometry(x + (m == 0 ? DecalageMin : DecalageMax), y, LargeurListe, HauteurListe);
       Listes_[numeros[m]] = liste;
     }

@@ -1,6 +1,7 @@
 // The constraint window: every list's place in the model, the single tick of
 // the shape list, the reset, the narrowing of South's lengths, the
 // consistency test, the three questions, the help button and the language.
+#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -151,6 +152,25 @@ class TestFenetreContraintes : public QObject {
     ChampDe(attendu, Champ(champ), joueur, couleur) = valeur;
     attendu.CalculeDrapeaux();
     QVERIFY(MemesBornes(banc.F.Etat.Modele, attendu));
+  }
+
+  // Digits typed on a list pick that number, units (written " 5") too;
+  // digits in quick succession make one number, a pause starts another.
+  void ChiffresTapes() {
+    Banc banc;
+    QWidget* f = banc.F.Form1.get();
+    auto* pique = f->findChild<QComboBox*>(QStringLiteral("ComboBox3"));
+    auto* points = f->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    QTest::keyClicks(pique, QStringLiteral("7"));
+    QCOMPARE(Valeur(f, 3), 7);
+    QTest::keyClicks(points, QStringLiteral("15"));
+    QCOMPARE(Valeur(f, 1), 15);
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QTest::keyClicks(points, QStringLiteral("5"));
+    QCOMPARE(Valeur(f, 1), 5);
+    // No list holds 55: the second 5 starts again.
+    QTest::keyClicks(points, QStringLiteral("5"));
+    QCOMPARE(Valeur(f, 1), 5);
   }
 
   void NewCheck_data() {
