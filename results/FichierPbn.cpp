@@ -18,12 +18,10 @@ bool Blanche(std::string_view ligne) {
   return true;
 }
 
-// A tag "[Name "value"]" at `i` (spaces allowed around the parts; a quote
-// or a backslash escaped by a backslash in the value); `fin` is where it
-// ends (after its ']').
+// A tag "[Name "value"]" whose '[' is at `i` (spaces allowed around the
+// parts; a quote or a backslash escaped by a backslash in the value); `fin`
+// is where it ends (after its ']').
 bool LitTag(std::string_view ligne, std::string& nom, std::string& valeur, size_t i, size_t& fin) {
-  while (i < ligne.size() && std::isspace(static_cast<unsigned char>(ligne[i]))) ++i;
-  if (i >= ligne.size() || ligne[i] != '[') return false;
   ++i;
   while (i < ligne.size() && std::isspace(static_cast<unsigned char>(ligne[i]))) ++i;
   const size_t debutNom = i;
