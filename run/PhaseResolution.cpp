@@ -263,25 +263,29 @@ BilanResolution PhaseResolution(const std::vector<Tjeux>& donnes, const Reglages
         const Tjeux& jeu = donnes[d];
         TtableDM table;
         DemandeTable reste = demande;
+        EntamesDonne valeurs = sansEntames;
+        bool entamesConnues = false;
         if (etude.Entames) {
           TvaleursCartes entames;
           if (!CalculeEntames(solveur, jeu, c, j, entames)) return EtatDonne::NonFaite;
           // The study's result is the leader's best lead, known only when
           // every lead is.
           int minimum = 13;
-          EntamesDonne valeurs = sansEntames;
           for (int i = 0; i < entames.Nombre && i < 13; ++i) {
             valeurs[i] = entames.Levees[i];
             minimum = entames.Levees[i] < 0 ? -1 : std::min(minimum, static_cast<int>(entames.Levees[i]));
             if (minimum < 0) break;
           }
           if (entames.Nombre == 13 && minimum >= 0) {
-            bilan.Entames[d] = valeurs;
+            entamesConnues = true;
             table.Levees[c][j] = static_cast<int8_t>(minimum);
             reste &= ~BitTable(c, j);
           }
         }
+        // A deal cancelled during its table is not solved: none of its
+        // results is kept, its leads included.
         if (!CalculeTable(solveur, jeu, table, reste)) return EtatDonne::NonFaite;
+        if (entamesConnues) bilan.Entames[d] = valeurs;
         if (etude.GardeTables()) bilan.Tables[d] = TableCompacte(table);
         // The deals of a study are whole deals: a result not found was given
         // up at the memory bound.

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <new>
 #include <sstream>
@@ -185,6 +186,33 @@ TEST(PhaseResolution, BorneMemoireCompteeAPart) {
   EXPECT_EQ(bilan.NbRejetees, 3);
   EXPECT_EQ(bilan.NbHorsMemoire, 2);
   EXPECT_EQ(bilan.NbInvalides, 1);
+}
+
+// A study cancelled while a deal's table is being solved keeps nothing of
+// that deal, its leads included.  The cancels spread over the time the
+// whole deal takes; most fall in its table, which holds most of the work.
+TEST(PhaseResolution, AnnuleeDansSaTableLaDonneNeGardeRien) {
+  const auto donnes = Echantillon(LitDonnesSauvees(1), {0});
+  ReglagesEtude etude;
+  etude.Table = etude.Entames = true;
+  const auto debut = std::chrono::steady_clock::now();
+  ASSERT_EQ(PhaseResolution(donnes, etude, 1, OptionsSolveur{}, ControlePhase{}).Fin, FinPhase::Terminee);
+  const auto duree = std::chrono::steady_clock::now() - debut;
+  const int essais = TestsReduits() ? 4 : 10;
+  for (int k = 1; k <= essais; ++k) {
+    std::atomic<bool> annule{false};
+    ControlePhase controle;
+    controle.Annule = &annule;
+    std::thread arret([&] {
+      std::this_thread::sleep_for(duree * k / (essais + 1));
+      annule = true;
+    });
+    const auto bilan = PhaseResolution(donnes, etude, 1, OptionsSolveur{}, controle);
+    arret.join();
+    if (bilan.Entames[1][0] >= 0) {
+      EXPECT_GE(bilan.LeveesDeclarant[1], 0) << "cancel " << k;
+    }
+  }
 }
 
 TEST(PhaseResolution, CoutDesFormes) {
