@@ -7,7 +7,7 @@
 //
 // A result not solved is an empty field; so is par when the table of a deal
 // is not whole.  Lines end with CR LF as RFC 4180 has it; no field needs
-// quotes except the par contracts ("4S-N 4S-S").
+// quotes (the par contracts are separated by spaces: "4S-N 4S-S").
 #pragma once
 
 #include <ostream>

@@ -21,7 +21,7 @@ struct OptionsPbn {
   std::string Evenement = "Tirvalde study";
   std::string Date;  // "YYYY.MM.DD"; today when empty
   // Optional: declaring side's tricks per deal [0..N] (-1 unknown), written
-  // as a DoubleDummyTricks-style comment tag of the strain studied.
+  // as an OptimumResultTable of the one result, the strain studied.
   const std::vector<int8_t>* LeveesDeclarant = nullptr;
   // Optional: each deal's table [0..N]; a complete one is written with the
   // same tags as `solve --pbn` (DoubleDummyTricks, OptimumScore, ParContract
