@@ -44,6 +44,7 @@ struct DonneASoudre {
   int Donneur = Nord;
   Vulnerabilite Vul = Vulnerabilite::Aucune;
   int Planche = -1;  // its board in the PBN file read, -1 for a line
+  int Ligne = 0;     // where it was read: its line, or the line its board starts at
 };
 
 // The strains and declarers shown: the values of --strains and --declarers
@@ -170,7 +171,8 @@ void Execute(const OptionsSolve& o, int& statut) {
         continue;
       }
       const TdonnePlanche& p = std::get<TdonnePlanche>(lu);
-      donnes.push_back({p.Jeu, p.Donneur.value_or(donneur), p.Vul.value_or(*vul), static_cast<int>(b)});
+      donnes.push_back(
+          {p.Jeu, p.Donneur.value_or(donneur), p.Vul.value_or(*vul), static_cast<int>(b), pbn.Planches[b].Ligne});
     }
   } else {
     for (const auto& [numero, ligne] : lignes) {
@@ -181,7 +183,7 @@ void Execute(const OptionsSolve& o, int& statut) {
         SignaleLigneFausse(t, numero, ligne, *erreur, statut);
         continue;
       }
-      donnes.push_back({std::get<Tjeux>(lu), donneur, *vul, -1});
+      donnes.push_back({std::get<Tjeux>(lu), donneur, *vul, -1, numero});
     }
   }
 
@@ -197,14 +199,24 @@ void Execute(const OptionsSolve& o, int& statut) {
         DemandeAnalyse demande = resolue;
         demande.Donneur = donne.Donneur;
         demande.Vul = donne.Vul;
-        return AnalyseDonne(solveur, donne.Jeu, demande, analyses[d - 1]) ? EtatDonne::Resolue : EtatDonne::NonFaite;
+        if (!AnalyseDonne(solveur, donne.Jeu, demande, analyses[d - 1])) return EtatDonne::NonFaite;
+        return AnalyseEntiere(demande, analyses[d - 1]) ? EtatDonne::Resolue : EtatDonne::HorsMemoire;
       });
 
   // Every deal solved, in input order; after an interruption, those solved.
   if (bilan.Fin != FinPhase::Terminee)
     if (TamponControle* tampon = TamponSortie()) tampon->IgnoreInterruption();
+  // A deal given up at the solver's memory bound (or for want of memory
+  // for a solver) is printed with what was found, said on stderr, and the
+  // run ends with the status of one stopped early.
+  bool abandons = false;
   for (int d = 1; d <= n && std::cout; ++d) {
     if (bilan.Etats[d] == EtatDonne::NonFaite) continue;
+    if (bilan.Etats[d] == EtatDonne::HorsMemoire) {
+      std::cerr << Remplit(t.LigneFausse, {std::to_string(donnes[d - 1].Ligne), DonneEnPbn(donnes[d - 1].Jeu, Sud)})
+                << "\n  " << t.DonneAbandonnee << "\n";
+      abandons = true;
+    }
     if (o.Json)
       std::cout << LigneJson(donnes[d - 1].Jeu, montre, analyses[d - 1]) << '\n';
     else
@@ -219,6 +231,7 @@ void Execute(const OptionsSolve& o, int& statut) {
     return;
   }
   if (!o.SortiePbn.empty()) EcritPbn(o, langue, entreePbn, pbn, donnes, analyses, statut);
+  if (abandons && statut == 0) statut = StatutArret;
 }
 
 }  // namespace

@@ -126,6 +126,7 @@ TableLangue Anglaise() {
   t.MemeFichier = "--pbn and --csv name the same file {}";
   t.CsvNonEcrit = "cannot write the CSV file {}";
   t.DonneurVulInconnus = "bad dealer {} or vulnerability {} (expected N, E, S or W and None, NS, EW or All)";
+  t.DonneAbandonnee = "given up at the solver's memory bound: the results not found are shown as ? (null in JSON)";
   return t;
 }
 
@@ -249,6 +250,8 @@ TableLangue Francaise() {
   t.MemeFichier = "--pbn et --csv désignent le même fichier {}";
   t.CsvNonEcrit = "impossible d'écrire le fichier CSV {}";
   t.DonneurVulInconnus = "donneur {} ou vulnérabilité {} incorrects (N, E, S ou O et None, NS, EW ou All attendus)";
+  t.DonneAbandonnee =
+      "abandonnée à la limite de mémoire du solveur : les résultats non trouvés sont écrits ? (null en JSON)";
   return t;
 }
 

@@ -62,6 +62,7 @@ struct TableLangue {
   std::string ContratInconnu, ContratCouleur, DonneurInconnu, VulInconnue, ComparaisonInconnue, CsvNonEcrit,
       MemeFichier;
   std::string DonneurVulInconnus;  // solve's --dealer and --vul, checked together
+  std::string DonneAbandonnee;     // solve: a deal given up at the solver's memory bound
 };
 
 const TableLangue& RemplitLangue(Langue langue);

@@ -11,6 +11,10 @@ namespace {
 constexpr const char* LettresCouleurs = "?CDHS";
 constexpr const char* LettresRangs = "23456789TJQKA";
 
+// A result the solver gave up on is -1: "?" in the text, null in JSON.
+std::string TexteLevees(int levees) { return levees < 0 ? "?" : std::to_string(levees); }
+std::string JsonLevees(int levees) { return levees < 0 ? "null" : std::to_string(levees); }
+
 }  // namespace
 
 std::string TexteCarte(int couleur, int rang) { return {LettresCouleurs[couleur], LettresRangs[rang]}; }
@@ -42,11 +46,26 @@ bool AnalyseDonne(TListeSDM& solveur, const Tjeux& jeu, const DemandeAnalyse& de
   return true;
 }
 
+bool AnalyseEntiere(const DemandeAnalyse& demande, const TanalyseDonne& analyse) {
+  const DemandeTable table = demande.Par ? TableEntiere : demande.Table;
+  for (int d = 1; d <= 5; ++d)
+    for (int j = 1; j <= 4; ++j)
+      if ((table & BitTable(d, j)) && analyse.Table(d, j) < 0) return false;
+  if (demande.Par && !analyse.AvecPar) return false;
+  size_t entames = 0;
+  for (DemandeTable bits = demande.Entames; bits; bits &= bits - 1) ++entames;
+  if (analyse.Entames.size() != entames) return false;
+  for (const TentamesDeclarant& e : analyse.Entames)
+    for (int i = 0; i < e.Cartes.Nombre; ++i)
+      if (e.Cartes.Levees[i] < 0) return false;
+  return true;
+}
+
 std::string LignesTexte(const Tjeux& jeu, const DemandeAnalyse& demande, const TanalyseDonne& analyse) {
   std::string s = DonneEnPbn(jeu, Sud);
   for (int d = 1; d <= 5; ++d)
     for (int j = 1; j <= 4; ++j)
-      if (demande.Table & BitTable(d, j)) s += ' ' + std::to_string(analyse.Table(d, j));
+      if (demande.Table & BitTable(d, j)) s += ' ' + TexteLevees(analyse.Table(d, j));
   s += '\n';
   if (demande.Par) {
     s += "  par ";
@@ -62,7 +81,7 @@ std::string LignesTexte(const Tjeux& jeu, const DemandeAnalyse& demande, const T
   for (const TentamesDeclarant& e : analyse.Entames) {
     s += std::string("  leads ") + NomsDenominations[e.Denomination] + ' ' + NomsJoueurs[e.Declarant] + ':';
     for (int i = 0; i < e.Cartes.Nombre; ++i)
-      s += ' ' + TexteCarte(e.Cartes.Couleurs[i], e.Cartes.Rangs[i]) + ' ' + std::to_string(e.Cartes.Levees[i]);
+      s += ' ' + TexteCarte(e.Cartes.Couleurs[i], e.Cartes.Rangs[i]) + ' ' + TexteLevees(e.Cartes.Levees[i]);
     s += '\n';
   }
   return s;
@@ -81,7 +100,7 @@ std::string LigneJson(const Tjeux& jeu, const DemandeAnalyse& demande, const Tan
         s += std::string(premiereCouleur ? "" : ", ") + '"' + NomsDenominations[d] + "\": {";
         premiereCouleur = false;
       }
-      s += std::string(premier ? "" : ", ") + '"' + NomsJoueurs[j] + "\": " + std::to_string(analyse.Table(d, j));
+      s += std::string(premier ? "" : ", ") + '"' + NomsJoueurs[j] + "\": " + JsonLevees(analyse.Table(d, j));
       premier = false;
     }
     if (!premier) s += '}';
@@ -111,7 +130,7 @@ std::string LigneJson(const Tjeux& jeu, const DemandeAnalyse& demande, const Tan
       s += std::string("\"") + NomsJoueurs[e.Declarant] + "\": {";
       for (int i = 0; i < e.Cartes.Nombre; ++i)
         s += std::string(i ? ", " : "") + '"' + TexteCarte(e.Cartes.Couleurs[i], e.Cartes.Rangs[i]) +
-             "\": " + std::to_string(e.Cartes.Levees[i]);
+             "\": " + JsonLevees(e.Cartes.Levees[i]);
       s += '}';
     }
     s += "}}";

@@ -41,16 +41,21 @@ struct TanalyseDonne {
 // reached) is -1; with par a table with a rejected result gives no par.
 bool AnalyseDonne(TListeSDM& solveur, const Tjeux& jeu, const DemandeAnalyse& demande, TanalyseDonne& analyse);
 
+// True when `analyse` holds everything `demande` asks: no result or lead
+// given up at the solver's memory bound, par when asked.
+bool AnalyseEntiere(const DemandeAnalyse& demande, const TanalyseDonne& analyse);
+
 // The text lines: the deal from South's seat and the results asked (strains
 // C..NT, declarers S W N E); then "  par <score> <contracts>" ("pass" when
 // passed out) and one "  leads <strain> <declarer>: <card> <tricks> ..." line
-// per strain and declarer asked.  Ends with a newline.
+// per strain and declarer asked; a result given up is "?" ("unknown" for
+// par).  Ends with a newline.
 std::string LignesTexte(const Tjeux& jeu, const DemandeAnalyse& demande, const TanalyseDonne& analyse);
 
 // One JSON object on one line, without its newline:
 // {"deal": ..., "tricks": {"C": {"S": 5, ...}, ...}, "par": {"score": ...,
 // "contracts": [...]}, "leads": {"NT": {"S": {"SA": 8, ...}}}}, keys not asked
-// left out.
+// left out; a result given up is null, and so is par.
 std::string LigneJson(const Tjeux& jeu, const DemandeAnalyse& demande, const TanalyseDonne& analyse);
 
 // "SA", "HT", "C2".

@@ -254,5 +254,47 @@ TEST_F(CliSolve, PbnNonEcrit) {
   EXPECT_NE(s.Erreurs.find("/nonexistent/dir/x.pbn"), std::string::npos);
 }
 
+// A deal the solver gives up at its memory bound is named on stderr with its
+// line, what it could not find is null (never a count of -1), the deals
+// before it keep their results, and the run ends with the status of one
+// stopped early.  The limit is sought from low to high: the first that
+// solves an ordinary deal is far below what an extreme deal's leads need.
+TEST_F(CliSolve, DonneAbandonneeALaBorneMemoire) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers reserve more memory than the limit";
+#endif
+  const DonneSauvee extreme = LitDonnesSauvees(1, "dd_hard_30.txt")[0];
+  {
+    std::ofstream f(Chemin("deux.txt"));
+    f << donnes_[0].texte << "\n" << extreme.texte << "\n";
+  }
+  const std::string commande = std::string(TIRVALDE_CLI) + " solve --threads 1 --strains NT --declarers S --leads" +
+                               " --json --input " + Chemin("deux.txt");
+  for (int limite = 20000; limite <= 80000; limite += 1000) {
+    const SortieCli s = LanceCommande("ulimit -v " + std::to_string(limite) + "; exec " + commande);
+    const auto lignes = Lignes(s.Sortie);
+    if (lignes.size() != 2 || lignes[1].find("\"leads\"") == std::string::npos) continue;
+    const auto ordinaire = nlohmann::json::parse(lignes[0]);
+    if (ordinaire["tricks"]["NT"]["S"] != donnes_[0].levees[IndexSauve(SansAtout, Sud)]) continue;
+    if (s.Statut == 0 && lignes[1].find("null") == std::string::npos && lignes[1].find("-1") == std::string::npos)
+      break;  // this limit lets the extreme deal be solved
+    EXPECT_EQ(s.Statut, 3);
+    const auto abandonnee = nlohmann::json::parse(lignes[1]);
+    int inconnus = 0;
+    for (const auto& [carte, levees] : abandonnee["leads"]["NT"]["S"].items()) {
+      EXPECT_TRUE(levees.is_null() || levees.get<int>() >= 0) << lignes[1];
+      inconnus += levees.is_null();
+    }
+    const auto& resultat = abandonnee["tricks"]["NT"]["S"];
+    EXPECT_TRUE(resultat.is_null() || resultat == extreme.levees[IndexSauve(SansAtout, Sud)]) << lignes[1];
+    EXPECT_GE(inconnus + resultat.is_null(), 1);
+    EXPECT_EQ(s.Erreurs, "line 2: " + abandonnee["deal"].get<std::string>() +
+                             "\n  given up at the solver's memory bound: the results not found are shown as ? "
+                             "(null in JSON)\n");
+    return;
+  }
+  GTEST_SKIP() << "no limit here solves the ordinary deal and gives up the extreme one";
+}
+
 }  // namespace
 }  // namespace tirvalde
