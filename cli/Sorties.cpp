@@ -145,18 +145,40 @@ bool SortieTerminee(const OptionsEtude& o, const std::string& faites, int listee
 
 namespace {
 
+// The file a chain of symbolic links from `chemin` ends at, when that file
+// does not exist yet (realpath fails there); empty past 40 links.
+std::string FinDesLiens(std::string chemin) {
+  for (int n = 0; n < 40; ++n) {
+    struct stat lien {};
+    if (::lstat(chemin.c_str(), &lien) != 0 || !S_ISLNK(lien.st_mode)) return chemin;
+    std::string vers(4096, '\0');
+    const ssize_t longueur = ::readlink(chemin.c_str(), vers.data(), vers.size());
+    if (longueur <= 0 || static_cast<size_t>(longueur) >= vers.size()) return {};
+    vers.resize(static_cast<size_t>(longueur));
+    // A relative link names a path from the link's own folder.
+    const size_t barre = chemin.rfind('/');
+    if (vers[0] != '/' && barre != std::string::npos) vers = chemin.substr(0, barre + 1) + vers;
+    chemin = vers;
+  }
+  return {};
+}
+
 // Where a regular file named `chemin` is written: its own path, or the file
-// a symbolic link names.  Empty when the path is something else (a pipe, a
-// device, a link to one) or cannot be resolved: that is written in place.
+// a symbolic link names (made there when new).  Empty when the path is
+// something else (a pipe, a device, a link to one) or cannot be resolved:
+// that is written in place.
 std::string CibleOrdinaire(const std::string& chemin, struct stat& etat, bool& existe) {
   existe = false;
   std::string cible = chemin;
   struct stat lien {};
   if (::lstat(chemin.c_str(), &lien) == 0 && S_ISLNK(lien.st_mode)) {
     char* resolu = ::realpath(chemin.c_str(), nullptr);
-    if (!resolu) return {};
-    cible = resolu;
-    std::free(resolu);
+    if (resolu) {
+      cible = resolu;
+      std::free(resolu);
+    } else if (errno != ENOENT || (cible = FinDesLiens(chemin)).empty()) {
+      return {};
+    }
   }
   if (::stat(cible.c_str(), &etat) == 0) {
     // A file the user may not write is not replaced either.
@@ -236,13 +258,19 @@ bool EcritFichier(Langue langue, const std::string& chemin, const std::string& m
   if (erreur == 0 && !voisin.empty() && ::rename(voisin.c_str(), cible.c_str()) != 0) erreur = errno;
   if (erreur == 0) return true;
   // No half-written file left behind as if it were complete; a file that
-  // was there before keeps what it held.
-  if (!voisin.empty())
+  // was there before keeps what it held.  Written in place, the file
+  // removed is the one opened, never a link that led to it.
+  bool retire = false;
+  if (!voisin.empty()) {
     ::unlink(voisin.c_str());
-  else if (ordinaire)
-    ::unlink(chemin.c_str());
+    retire = !existait;
+  } else if (ordinaire) {
+    std::string ouvert = cible;
+    struct stat lien {};
+    if (ouvert.empty() && ::lstat(chemin.c_str(), &lien) == 0 && !S_ISLNK(lien.st_mode)) ouvert = chemin;
+    retire = !ouvert.empty() && ::unlink(ouvert.c_str()) == 0;
+  }
   if (erreur < 0) {
-    const bool retire = !voisin.empty() ? !existait : ordinaire;
     SignaleAnnulation(retire ? faites + " " + Remplit(t.FichierPartielSupprime, {nom}) : faites, langue, statut);
     return false;
   }

@@ -321,6 +321,29 @@ TEST(Cli, PbnAndCsvOneFileThroughALink) {
   std::filesystem::remove_all(dossier);
 }
 
+// A link to a file not made yet: the file is made where the link points,
+// beside it first.  A write that fails there leaves neither the link's
+// target half written nor the link removed.
+TEST(Cli, FileThroughALinkToAFileNotMadeYet) {
+  const std::string dossier = testing::TempDir() + "lien_pendant/";
+  std::filesystem::remove_all(dossier);
+  std::filesystem::create_directories(dossier + "vers");
+  std::filesystem::create_symlink("vers/cible.csv", dossier + "lien.csv");
+  const std::string etude =
+      "exec " + std::string(TIRVALDE_CLI) + " study --deals 60 --seed 2 --csv " + dossier + "lien.csv >/dev/null";
+  const SortieCli refusee = Execute("", "", {}, "trap '' XFSZ; ulimit -f 2; " + etude);
+  EXPECT_EQ(refusee.Statut, 1) << refusee.Erreurs;
+  EXPECT_NE(refusee.Erreurs.find("File too large"), std::string::npos) << refusee.Erreurs;
+  EXPECT_TRUE(std::filesystem::is_symlink(dossier + "lien.csv"));
+  EXPECT_TRUE(std::filesystem::is_empty(dossier + "vers"));
+  const SortieCli ecrite = Execute("", "", {}, etude);
+  ASSERT_EQ(ecrite.Statut, 0) << ecrite.Erreurs;
+  EXPECT_TRUE(std::filesystem::is_symlink(dossier + "lien.csv"));
+  const std::string csv = tirvalde::LitFichier(dossier + "vers/cible.csv");
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 61);  // the header and 60 deals
+  std::filesystem::remove_all(dossier);
+}
+
 // Standard output full or closed: exit 1 and the reason, for every command.
 TEST(Cli, RefusedOutputIsExitOne) {
   const std::string donnes = EcritTemporaire("sortie_refusee.txt", FichierDonnes(2));
