@@ -1,6 +1,7 @@
 #include "fenetres/TravailEtude.h"
 
 #include <exception>
+#include <system_error>
 
 namespace tirvalde {
 
@@ -14,7 +15,17 @@ TravailEtude::~TravailEtude() {
 
 void TravailEtude::Lance() {
   if (Fil_.joinable()) return;
-  Fil_ = std::thread([this] { Travaille(); });
+  try {
+    Fil_ = std::thread([this] { Travaille(); });
+  } catch (const std::system_error& e) {
+    // The system refuses the thread (its limit on threads or on memory):
+    // the study ends as failed, from the event loop as always.
+    IssueEtude issue = NouvelleIssue();
+    issue.Fin = IssueEtude::Echouee;
+    issue.Erreur = QString::fromUtf8(e.what());
+    QMetaObject::invokeMethod(
+        this, [this, issue] { emit etudeFinie(issue); }, Qt::QueuedConnection);
+  }
 }
 
 void TravailEtude::Annule() { Annulee_.store(true); }
@@ -32,12 +43,17 @@ void TravailEtude::Progresse(int64_t faites, int64_t total) {
   emit progression(faites, total);
 }
 
-void TravailEtude::Travaille() {
+IssueEtude TravailEtude::NouvelleIssue() const {
   IssueEtude issue;
   issue.Stock = std::make_shared<StockDonnes>();
   issue.Etude = Parametres_.Etude;
   issue.Etude.CouleurEtudiee = Parametres_.CouleurEtudiee;
   issue.Etude.Declarant = Parametres_.Reglages.Declarant;
+  return issue;
+}
+
+void TravailEtude::Travaille() {
+  IssueEtude issue = NouvelleIssue();
   try {
     ControlePhase controle;
     controle.Annule = &Annulee_;

@@ -61,6 +61,8 @@ class TravailEtude : public QObject {
   explicit TravailEtude(Parametres parametres, QObject* parent = nullptr);
   ~TravailEtude() override;
 
+  // Starts the job's thread; when the system refuses it, the study ends
+  // at once as failed (etudeFinie, from the event loop).
   void Lance();
   void Annule();
   // Waits for the worker thread to end (it ends soon after a cancel, and
@@ -79,6 +81,8 @@ class TravailEtude : public QObject {
   void etudeFinie(const tirvalde::IssueEtude& issue);
 
  private:
+  // An outcome with nothing in it yet: an empty sample, what was asked.
+  IssueEtude NouvelleIssue() const;
   void Travaille();
   void Progresse(int64_t faites, int64_t total);
 
