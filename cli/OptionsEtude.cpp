@@ -199,13 +199,8 @@ void SignaleArretComposition(const OptionsEtude& o, const StockDonnes& stock, co
     SignaleAnnulation(Remplit(t.DonnesDistribuees, {std::to_string(bilan.DonnesFaites), n}), o.LangueEtude, statut);
     return;
   }
-  std::string tirees = Groupe3(static_cast<int64_t>(stock.NbEssais));
-  if (!tirees.empty() && tirees[0] == ' ') tirees.erase(0, 1);
   if (isatty(STDERR_FILENO)) std::cerr << "\n";
-  if (bilan.DonnesFaites == 0)
-    std::cerr << Remplit(t.AucuneDonne, {tirees}) << "\n";
-  else
-    std::cerr << Remplit(t.ArretPartiel, {tirees, std::to_string(bilan.DonnesFaites), n}) << "\n";
+  std::cerr << TexteLimiteEssais(stock.NbEssais, bilan.DonnesFaites, o.Reglages.NbDonnes, o.LangueEtude) << "\n";
   statut = StatutArret;
 }
 

@@ -412,11 +412,8 @@ void TForm2::FinEtude(const IssueEtude& issue) {
       // and no partial sample is kept.
       Etat.TempsCalcul = FormateDuree(issue.Composition.Secondes);
       RenseigneMemo(*issue.Stock);
-      const std::string tirees = Groupe3(static_cast<int64_t>(issue.Stock->NbEssais));
-      Label1->setText(issue.Composition.DonnesFaites == 0
-                          ? Q(Remplit(t.AucuneDonne, {tirees}))
-                          : Q(Remplit(t.ArretPartiel, {tirees, std::to_string(issue.Composition.DonnesFaites),
-                                                       std::to_string(Etat.NbDonnes)})));
+      Label1->setText(
+          Q(TexteLimiteEssais(issue.Stock->NbEssais, issue.Composition.DonnesFaites, Etat.NbDonnes, Etat.Langue)));
       Etat.VideEtude();
       break;
     }

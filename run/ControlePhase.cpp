@@ -8,16 +8,28 @@
 
 namespace tirvalde {
 
+namespace {
+
+// Digits in groups of three within a sentence: no leading space.
+std::string Groupe(int64_t valeur) {
+  std::string texte = Groupe3(valeur);
+  if (!texte.empty() && texte[0] == ' ') texte.erase(0, 1);
+  return texte;
+}
+
+}  // namespace
+
 std::string TexteAvancement(const AvancementComposition& a, Langue langue) {
-  auto groupe = [](double valeur) {
-    std::string texte = Groupe3(static_cast<int64_t>(valeur));
-    if (!texte.empty() && texte[0] == ' ') texte.erase(0, 1);
-    return texte;
-  };
   const double parSeconde = a.Secondes > 0 ? static_cast<double>(a.Tirees) / a.Secondes : 0;
-  return Remplit(
-      RemplitLangue(langue).AvancementTirage,
-      {groupe(static_cast<double>(a.Tirees)), groupe(static_cast<double>(a.Faites)), groupe(parSeconde + 0.5)});
+  return Remplit(RemplitLangue(langue).AvancementTirage, {Groupe(static_cast<int64_t>(a.Tirees)), Groupe(a.Faites),
+                                                          Groupe(static_cast<int64_t>(parSeconde + 0.5))});
+}
+
+std::string TexteLimiteEssais(uint64_t tirees, int64_t faites, int64_t total, Langue langue) {
+  const TableLangue& t = RemplitLangue(langue);
+  const std::string essais = Groupe(static_cast<int64_t>(tirees));
+  if (faites == 0) return Remplit(t.AucuneDonne, {essais});
+  return Remplit(t.ArretPartiel, {essais, std::to_string(faites), std::to_string(total)});
 }
 
 int NbThreadsPour(int nbProcesseurs) {

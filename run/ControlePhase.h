@@ -38,6 +38,11 @@ enum class FinPhase {
 // "1 234 567 random deals drawn, 12 accepted, 4 100 000 a second".
 std::string TexteAvancement(const AvancementComposition& avancement, Langue langue);
 
+// The dealer stopped at its cap after `tirees` random deals, `faites` of
+// the `total` wanted accepted: "No deal met the constraints after
+// 100 000 000 random deals." or the partial stop's sentence.
+std::string TexteLimiteEssais(uint64_t tirees, int64_t faites, int64_t total, Langue langue);
+
 // The most worker threads a phase runs, however many are asked for.
 inline constexpr int MaxThreads = 256;
 

@@ -426,6 +426,15 @@ TEST(Dealer, ProgressText) {
             "0 donnes aléatoires tirées, 0 acceptées, 0 par seconde");
 }
 
+// The dealer's stop at its cap, the same sentence in the report and the
+// window: counts of three digits and more grouped, with no space before.
+TEST(Dealer, CapText) {
+  EXPECT_EQ(TexteLimiteEssais(100000000, 0, 10, Langue::Anglais),
+            "No deal met the constraints after 100 000 000 random deals.");
+  EXPECT_EQ(TexteLimiteEssais(2000000000, 12, 100, Langue::Francais),
+            "Arrêt après 2 000 000 000 donnes aléatoires : 12 donnes sur 100 respectent les contraintes.");
+}
+
 TEST(Tranches, EqualShares) {
   auto t = TranchesEgales(200, 2);
   EXPECT_EQ(t[0].Premiere, 1);
