@@ -152,8 +152,8 @@ TextesFenetres Francais() {
   t.Couleurs = {QStringLiteral("Pique"), QStringLiteral("Coeur"), QStringLiteral("Carreau"), QStringLiteral("Trèfle")};
   t.RangsLongueur = {QStringLiteral("Couleur la plus longue"), QStringLiteral("Deuxième couleur"),
                      QStringLiteral("Troisième couleur"), QStringLiteral("Couleur la plus courte")};
-  t.PlacesCarte = {QStringLiteral("Carte de tête"), QStringLiteral("Deuxième carte"),
-                   QStringLiteral("Quatrième carte"), QStringLiteral("Plus petite carte"), QStringLiteral("Singleton")};
+  t.PlacesCarte = {QStringLiteral("Carte de tête"), QStringLiteral("Deuxième carte"), QStringLiteral("Quatrième carte"),
+                   QStringLiteral("Plus petite carte"), QStringLiteral("Singleton")};
   t.Battable = QStringLiteral("Une entame fait chuter le contrat sur %1% des donnes.");
 
   t.TitreDonne = QStringLiteral("Donne %1");
