@@ -4,7 +4,7 @@
 # Missing Debian packages are installed with apt-get first.
 
 PACKAGES := g++ cmake make libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev libopenmpi-dev openmpi-bin \
-            qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core xvfb xauth \
+            qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core \
             clang-format
 BUILD      := build
 BUILD_SAN  := build-san
