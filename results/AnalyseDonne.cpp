@@ -1,6 +1,7 @@
 #include "results/AnalyseDonne.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "model/NotationPbn.h"
 
@@ -52,9 +53,7 @@ bool AnalyseEntiere(const DemandeAnalyse& demande, const TanalyseDonne& analyse)
     for (int j = 1; j <= 4; ++j)
       if ((table & BitTable(d, j)) && analyse.Table(d, j) < 0) return false;
   if (demande.Par && !analyse.AvecPar) return false;
-  size_t entames = 0;
-  for (DemandeTable bits = demande.Entames; bits; bits &= bits - 1) ++entames;
-  if (analyse.Entames.size() != entames) return false;
+  if (analyse.Entames.size() != static_cast<size_t>(std::popcount(demande.Entames))) return false;
   for (const TentamesDeclarant& e : analyse.Entames)
     for (int i = 0; i < e.Cartes.Nombre; ++i)
       if (e.Cartes.Levees[i] < 0) return false;
