@@ -1,8 +1,14 @@
 #include "fenetres/EcritureFichier.h"
 
+#include <fcntl.h>
+#include <pthread.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <csignal>
+#include <ctime>
 #include <streambuf>
 
 namespace tirvalde {
@@ -36,6 +42,30 @@ class TamponFichier : public std::streambuf {
   char Tampon_[1 << 16];
 };
 
+// Holds SIGPIPE on this thread while it lives: a pipe whose reader went away
+// fails the write instead of ending the program.  The signal such a write
+// left pending is taken before the thread's mask is put back.
+class PipeSansSignal {
+ public:
+  PipeSansSignal() {
+    sigemptyset(&Pipe_);
+    sigaddset(&Pipe_, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &Pipe_, &Avant_);
+  }
+  ~PipeSansSignal() {
+    if (sigismember(&Avant_, SIGPIPE)) return;
+    const timespec aussitot{};
+    while (sigtimedwait(&Pipe_, nullptr, &aussitot) == SIGPIPE) {
+    }
+    pthread_sigmask(SIG_SETMASK, &Avant_, nullptr);
+  }
+  PipeSansSignal(const PipeSansSignal&) = delete;
+  PipeSansSignal& operator=(const PipeSansSignal&) = delete;
+
+ private:
+  sigset_t Pipe_{}, Avant_{};
+};
+
 }  // namespace
 
 bool EcritFichierChoisi(const QString& chemin, const std::function<bool(QIODevice&)>& ecrivain) {
@@ -51,8 +81,17 @@ bool EcritFichierChoisi(const QString& chemin, const std::function<bool(QIODevic
     fichier.cancelWriting();
     return false;
   }
-  QFile fichier(chemin);
-  if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return false;
+  // A pipe nobody reads is refused at once: waiting for a reader would
+  // hold the windows with no way out.
+  const int fd = ::open(QFile::encodeName(chemin).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  QFile fichier;
+  if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
+      !fichier.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return false;
+  }
+  const PipeSansSignal sansSignal;
   const bool ecrit = ecrivain(fichier);
   fichier.close();
   return ecrit && fichier.error() == QFileDevice::NoError;
