@@ -159,7 +159,8 @@ void Execute(const OptionsBench& o, int& statut) {
   std::cout << "Results: " << std::hex << empreinte << std::dec << "\n";
   std::cout << std::setprecision(1);
   std::cout << "Largest table: " << solveur->OctetsTableMax / 1e6 << " MB\n";
-  std::cout << "Peak memory: " << usage.ru_maxrss / 1024.0 << " MB\n";
+  // The system counts the peak in KiB; the figures are in millions of bytes.
+  std::cout << "Peak memory: " << usage.ru_maxrss * 1024.0 / 1e6 << " MB\n";
   std::cout << std::setprecision(2);
   if (o.Entames)
     std::cout << "Lead searches: " << recherches << " (" << static_cast<double>(recherches) / n << " per deal)\n";
