@@ -229,9 +229,12 @@ uint64_t ReserveEssais::Suivante(uint64_t accordees, uint64_t tirees) {
       Tenues += accordee;
       return accordee;
     }
-    if (Renfort && plafond == MaxEssais) {
+    // More are asked for only once no other thread of this process holds
+    // attempts it may still give back: a process asking holds none undrawn.
+    if (Renfort && plafond == MaxEssais && Tenues == 0) {
       if (const uint64_t plus = Renfort(); plus > 0) {
         MaxEssais += std::min(plus, UINT64_MAX - MaxEssais);
+        Reglement.notify_all();
         continue;
       }
       Renfort = nullptr;  // none left anywhere

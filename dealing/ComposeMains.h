@@ -84,10 +84,12 @@ class ReserveEssais {
   // Deals drawn in the grants settled so far.
   uint64_t Tirees() const { return TireesReglees.load(std::memory_order_relaxed); }
 
-  // When set, asked for more attempts each time the cap is reached (by the
-  // thread asking for a grant, the reserve locked): it returns how many more
-  // may be drawn, 0 for none, and may wait for them.  A process that deals
-  // part of a study spread over several processes gets its attempts so.
+  // When set, asked for more attempts each time the cap is reached and no
+  // thread holds a grant (by the thread asking for one, the reserve locked,
+  // so that a process asking has no attempt left to give back): it returns
+  // how many more may be drawn, 0 for none, and may wait for them.  A
+  // process that deals part of a study spread over several processes gets
+  // its attempts so.
   std::function<uint64_t()> Renfort;
 
  private:

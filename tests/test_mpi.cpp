@@ -88,6 +88,16 @@ TEST(Mpi, CapAndDeadRank) {
   EXPECT_TRUE(std::regex_search(trouvees.Erreurs, std::regex("Stopped after 3 000 random deals: [1-9][0-9]* of 100")))
       << trouvees.Erreurs;
 
+  // Attempts enough for one process (it needs 3 010 here) are enough for the
+  // job: a rank's threads still holding attempts do not end the others' lots.
+  for (const char* plafond : {"3010", "4000"}) {
+    const std::string etude =
+        std::string("study --deals 128 --seed 1 --hcp S=18-37 --threads 2 --max-attempts ") + plafond;
+    ASSERT_EQ(LanceCli(etude).Statut, 0) << plafond;
+    const SortieCli assez = LanceCommande(Mpirun(etude));
+    EXPECT_EQ(assez.Statut, 0) << assez.Texte;
+  }
+
   // A message of the code shared with tirvalde-cli names the program running.
   const SortieCli mauvaise = LanceCommande(Mpirun("study --deals 10 --compare 9Z-S"));
   EXPECT_EQ(mauvaise.Statut, 2);
