@@ -115,6 +115,11 @@ bool ValeursCartes(TListeSDM& solveur, const TdonneDM& donne, TvaleursCartes& va
       if (!(main & (1u << r))) continue;
       if (!dansSuite) {
         TdonneDM suite = donne;
+        // The caller's guess and bounds are on the player's side at this
+        // position; the searches below count another side, or fewer tricks.
+        suite.Estimation = -1;
+        suite.PlisMin = 0;
+        suite.PlisMax = 13;
         suite.Mains(joueur, s) = static_cast<uint16_t>(main & ~(1u << r));
         int levees;
         if (k < 3) {

@@ -137,6 +137,13 @@ TEST_P(ValeursContreMinimax, ChaqueCarte) {
       }
     EXPECT_EQ(v.Nombre, k) << Decrit(f);
     EXPECT_LE(v.NbResolues, v.Nombre);
+    // The position's value handed in as the caller's guess and bounds (on
+    // the player's side) changes no card's value.
+    TdonneDM bornee = f.donne;
+    bornee.Estimation = bornee.PlisMin = bornee.PlisMax = *std::max_element(v.Levees.begin(), v.Levees.begin() + k);
+    TvaleursCartes w;
+    ASSERT_TRUE(ValeursCartes(*solveur, bornee, w));
+    for (int i = 0; i < k; ++i) EXPECT_EQ(w.Levees[i], v.Levees[i]) << Decrit(f) << ", bounded, card " << i;
   }
 }
 
