@@ -63,7 +63,10 @@ void TListeSDM::TestLeveesSuresAtout(TNoeud* Nd) {
   // Whatever the side suits give, the trumps below add at most the long
   // trump hand's length to them.
   demande.Plancher = besoin - longue;
-  TLevees compte = LeveesSures(demande);
+  // A hand of the side with fewer trumps than the rounds drawn throws side
+  // cards on them: the side suits' counts would rest on holdings it breaks.
+  TLevees compte;
+  if (std::min(lL, lP) >= t) compte = LeveesSures(demande);
   const int n = compte.Levees;
   compte.RangsDecisifs[T] = t > 0 ? rangAtout : 13;
   int q = t + n;
@@ -207,6 +210,8 @@ TListeSDM::TLevees TListeSDM::LeveesAdversesAtout(TNoeud* C) {
       resultat.Levees = std::min(t0, restants);
       return resultat;
     }
+    // A hand of G's side short of the suit led throws a card on its rounds.
+    if (T_.NbCartes(Mains[G][X]) < t0 || T_.NbCartes(Mains[D][X]) < t0) return resultat;
     int t = 0, eL = 0, rangAtout = 13, depart = b0;
     if (X == T) {
       t = t0, eL = 1;
@@ -227,7 +232,8 @@ TListeSDM::TLevees TListeSDM::LeveesAdversesAtout(TNoeud* C) {
       }
     }
     const int avant = X == T ? t0 : t0 + t;  // tricks before the side suits
-    resultat = couleursLibres(t, eL, 0, depart, besoin - avant);
+    // Likewise on the rounds of trumps drawn.
+    if (std::min(lG, lD) >= t) resultat = couleursLibres(t, eL, 0, depart, besoin - avant);
     const int n = resultat.Levees;
     q = avant + n;
     // Once L and P have no trump left, the defenders' long trump hand makes
@@ -267,6 +273,9 @@ TListeSDM::TLevees TListeSDM::LeveesAdversesAtout(TNoeud* C) {
     if (depart == 0) return resultat;
     if (depart == 1 && lL == 0 && lP == 0 && restants <= lD && restants <= lG) {
       q = restants;  // G and D hold nothing but trumps, L and P none
+    } else if (Mains[depart == 1 ? D : G][X] == 0) {
+      q = 1;  // the ruffer's other hand throws a card on this trick: the ruff alone
+      resultat.RangsDecisifs[T] = rangAtout;
     } else {
       resultat = couleursLibres(0, 0, pCoupe ? 1 : 0, depart, besoin - 1);
       const int n = resultat.Levees;

@@ -27,6 +27,9 @@ constexpr int PartDuCamp(int fin) { return ((fin & 1) << 1) | ((fin & 2) >> 1); 
 // reaching them is.
 struct TChaineCouleurs {
   std::array<int, 5> Levees{}, LeveesPart{}, Rang{}, RangPart{}, Fin{}, FinPart{};
+  // Per suit, the shorter holding of the side's two hands: on rounds past it
+  // one of them throws a card, maybe of a suit the order cashes later.
+  std::array<int, 5> Courte{};
   int Besoin = 0;
   int GeneraliteMeilleure = -1;
 
@@ -69,14 +72,16 @@ struct TChaineCouleurs {
     bool fils = false;
     for (int s = 1; s <= 4; ++s) {
       if (cashees & (1u << s)) continue;
+      // A suit whose rounds make a hand of the side throw cards ends the order.
       if ((mains & 2) && LeveesPart[s] != 0) {
         fils = true;
-        Cherche(PartDuCamp(FinPart[s]), cashees | 1u << s, chemin + LeveesPart[s], motif | 2u << (2 * (s - 1)),
-                meilleur, motifMeilleur);
+        Cherche(PartDuCamp(FinPart[s]), Courte[s] < LeveesPart[s] ? 0x1Eu : cashees | 1u << s,
+                chemin + LeveesPart[s], motif | 2u << (2 * (s - 1)), meilleur, motifMeilleur);
       }
       if ((mains & 1) && Levees[s] != 0) {
         fils = true;
-        Cherche(Fin[s], cashees | 1u << s, chemin + Levees[s], motif | 1u << (2 * (s - 1)), meilleur, motifMeilleur);
+        Cherche(Fin[s], Courte[s] < Levees[s] ? 0x1Eu : cashees | 1u << s, chemin + Levees[s],
+                motif | 1u << (2 * (s - 1)), meilleur, motifMeilleur);
       }
     }
     if (!fils && chemin > meilleur) {
@@ -99,7 +104,7 @@ TListeSDM::TLevees TListeSDM::LeveesSures(const TDemandeLevees& demande) {
   TChaineCouleurs ch;
   ch.Besoin = demande.Besoin;
   const int P = Partenaire[e];
-  bool egales = true;
+  bool egales = true, courte = false;
   int n = 0, k = 0, somme = 0;
   for (int s = 1; s <= 4; ++s) {
     // A suit left out, or without its highest card in the side: no trick.
@@ -113,6 +118,8 @@ TListeSDM::TLevees TListeSDM::LeveesSures(const TDemandeLevees& demande) {
     const TCompteCouleur b = AnalyseCouleur(P, s, demande.Plafonds[s]);
     ch.Levees[s] = a.Levees, ch.Rang[s] = a.Rang, ch.Fin[s] = a.Fin;
     ch.LeveesPart[s] = b.Levees, ch.RangPart[s] = b.Rang, ch.FinPart[s] = b.Fin;
+    ch.Courte[s] = std::min(T_.NbCartes(Mains[e][s]), T_.NbCartes(Mains[P][s]));
+    if (ch.Courte[s] < std::max(a.Levees, b.Levees)) courte = true;
     if (a.Levees != b.Levees) egales = false;
     if (a.Levees != 0) {
       ++n;
@@ -140,7 +147,7 @@ TListeSDM::TLevees TListeSDM::LeveesSures(const TDemandeLevees& demande) {
       return resultat;
     }
   }
-  if (egales && depart == 1 && k + 1 >= n) {
+  if (egales && depart == 1 && k + 1 >= n && (n <= 1 || !courte)) {
     // e cashes first the suits that end in his own hand, the other last.
     uint32_t motif = 0;
     for (int s = 1; s <= 4; ++s)
@@ -183,6 +190,9 @@ TListeSDM::TLevees TListeSDM::LeveesAdverses(int s, int d, int carteFixee, int b
     resultat.RangsDecisifs[d] = c.Rang;
     return resultat;
   }
+  // A hand of G's side short of the suit led throws a card on each of its
+  // rounds: the counts of the other suits would rest on holdings it breaks.
+  if (T_.NbCartes(Mains[G][d]) < c.Levees || T_.NbCartes(Mains[Precedent[s]][d]) < c.Levees) return resultat;
   TDemandeLevees demande;
   demande.Camp = G;
   demande.Besoin = besoin - c.Levees;

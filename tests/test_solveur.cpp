@@ -50,6 +50,69 @@ INSTANTIATE_TEST_SUITE_P(Fins, SolveurContreMinimax,
                                            CasFins{5, 40}),
                          [](const auto& info) { return std::to_string(info.param.nbPlis) + "Plis"; });
 
+// Endings where a count of sure tricks chains a second suit after rounds a
+// hand of the counting side cannot follow: that hand throws cards there,
+// maybe one the second suit's count relied on.  West's AJT2 of diamonds
+// against South's K85 and East's 964 make three tricks in three rounds only
+// while West keeps all four.  Every strain and leader, against the minimax;
+// the last ones were found by random endings.
+TEST(SolveurContreMinimax, DefaussesForcees) {
+  struct Cas {
+    const char* mains;  // N E S W, suits S.H.D.C as in a PBN deal
+    std::vector<std::pair<int, int>> jouees;
+    int entameur;      // 0: every leader
+    int denomination;  // 0: every strain
+  };
+  const std::vector<Cas> cas = {
+      {"J872... K..964. 3..K85. ..AJT2.", {}, 0, 0},
+      {"J872... .2.964. 3..K85. ..AJT2.", {}, 0, 0},
+      {"J87.2.. .A.964. .3.K85. ..AJT2.", {}, 0, 0},
+      {"J872... .2.964. ..K853. ..AJT2.", {}, 0, 0},
+      {".J64.Q8. 96.K7..6 Q83.9..Q AJT72...", {}, Sud, Trefle},
+      {".J64.Q8. 96.K7..6 Q83.9..Q AJT72...", {}, Sud, SansAtout},
+      // East has led the queen of spades.
+      {"AK965..4. J73..92. 842..K85. T..AJT63.", {{Pique, 10}}, Est, Coeur},
+  };
+  const std::string rangs = "23456789TJQKA";
+  for (const Cas& c : cas) {
+    // The minimax takes seconds past four cards a hand.
+    if (TestsReduits() && c.entameur != 0) continue;
+    Partie partie;
+    std::istringstream texte(c.mains);
+    for (int p : {Nord, Est, Sud, Ouest}) {
+      std::string main;
+      texte >> main;
+      int s = Pique;
+      for (const char carte : main) {
+        if (carte == '.')
+          --s;
+        else
+          partie.mains[p][s] |= static_cast<uint16_t>(1u << rangs.find(carte));
+      }
+    }
+    for (int denomination = 1; denomination <= 5; ++denomination)
+      for (int entameur = 1; entameur <= 4; ++entameur) {
+        if ((c.entameur != 0 && entameur != c.entameur) || (c.denomination != 0 && denomination != c.denomination))
+          continue;
+        partie.atout = denomination % 5;
+        TdonneDM d;
+        d.Denomination = static_cast<uint8_t>(denomination);
+        d.Entameur = static_cast<uint8_t>(entameur);
+        for (int p = 1; p <= 4; ++p)
+          for (int s = 1; s <= 4; ++s) d.Mains(p, s) = partie.mains[p][s];
+        int joueur = entameur;
+        for (size_t i = 0; i < c.jouees.size(); ++i, joueur = Suivant[joueur]) {
+          d.CouleursJouees[i] = static_cast<uint8_t>(c.jouees[i].first);
+          d.RangsJoues[i] = static_cast<int8_t>(c.jouees[i].second);
+        }
+        auto pli = c.jouees;
+        auto solveur = std::make_unique<TListeSDM>();
+        EXPECT_EQ(solveur->Resout(d), Minimax(partie, joueur, pli, entameur))
+            << c.mains << ", strain " << denomination << ", leader " << entameur;
+      }
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Saved results of full deals: 20 results per deal (strains C D H S NT, then
 // declarers S W N E), tricks of the declaring side with the lead on its left.
