@@ -64,9 +64,9 @@ void TListeSDM::TestLeveesSuresAtout(TNoeud* Nd) {
   // trump hand's length to them.
   demande.Plancher = besoin - longue;
   // A hand of the side with fewer trumps than the rounds drawn throws side
-  // cards on them: the side suits' counts would rest on holdings it breaks.
-  TLevees compte;
-  if (std::min(lL, lP) >= t) compte = LeveesSures(demande);
+  // cards on them (the trumps left are the counts' below).
+  demande.Jetees = {std::max(0, t - lL), std::max(0, t - lP)};
+  TLevees compte = LeveesSures(demande);
   const int n = compte.Levees;
   compte.RangsDecisifs[T] = t > 0 ? rangAtout : 13;
   int q = t + n;
@@ -173,9 +173,13 @@ TListeSDM::TLevees TListeSDM::LeveesAdversesAtout(TNoeud* C) {
   // after t rounds of trumps, while L and P must follow.  `eL`: the card led
   // is a trump counted in those rounds; `eP`: P may throw a card of any side
   // suit on this trick.
-  auto couleursLibres = [&](int t, int eL, int eP, int depart, int manque) {
+  // `jetees`, `laissees`: as in TDemandeLevees, for G and D.
+  auto couleursLibres = [&](int t, int eL, int eP, int depart, int manque, std::array<int, 2> jetees,
+                            std::array<int, 2> laissees) {
     TDemandeLevees demande;
     demande.Camp = G;
+    demande.Jetees = jetees;
+    demande.Laissees = laissees;
     demande.Besoin = manque;
     demande.Depart = depart;
     for (int s = 1; s <= 4; ++s) {
@@ -210,8 +214,6 @@ TListeSDM::TLevees TListeSDM::LeveesAdversesAtout(TNoeud* C) {
       resultat.Levees = std::min(t0, restants);
       return resultat;
     }
-    // A hand of G's side short of the suit led throws a card on its rounds.
-    if (T_.NbCartes(Mains[G][X]) < t0 || T_.NbCartes(Mains[D][X]) < t0) return resultat;
     int t = 0, eL = 0, rangAtout = 13, depart = b0;
     if (X == T) {
       t = t0, eL = 1;
@@ -232,8 +234,20 @@ TListeSDM::TLevees TListeSDM::LeveesAdversesAtout(TNoeud* C) {
       }
     }
     const int avant = X == T ? t0 : t0 + t;  // tricks before the side suits
-    // Likewise on the rounds of trumps drawn.
-    if (std::min(lG, lD) >= t) resultat = couleursLibres(t, eL, 0, depart, besoin - avant);
+    // A hand of G's side short of the suit led or of trumps throws cards on
+    // their rounds: side cards, or what is left of the suit led (the trumps
+    // left are the counts' below).
+    std::array<int, 2> jetees{}, laissees{};
+    for (const int h : {0, 1}) {
+      const int x = T_.NbCartes(Mains[h == 0 ? G : D][X]), a = h == 0 ? lG : lD;
+      if (X == T) {
+        jetees[h] = std::max(0, t0 - a);
+      } else {
+        jetees[h] = std::max(0, t0 - x) + std::max(0, t - a);
+        laissees[h] = std::max(0, x - t0);
+      }
+    }
+    resultat = couleursLibres(t, eL, 0, depart, besoin - avant, jetees, laissees);
     const int n = resultat.Levees;
     q = avant + n;
     // Once L and P have no trump left, the defenders' long trump hand makes
@@ -273,11 +287,11 @@ TListeSDM::TLevees TListeSDM::LeveesAdversesAtout(TNoeud* C) {
     if (depart == 0) return resultat;
     if (depart == 1 && lL == 0 && lP == 0 && restants <= lD && restants <= lG) {
       q = restants;  // G and D hold nothing but trumps, L and P none
-    } else if (Mains[depart == 1 ? D : G][X] == 0) {
-      q = 1;  // the ruffer's other hand throws a card on this trick: the ruff alone
-      resultat.RangsDecisifs[T] = rangAtout;
     } else {
-      resultat = couleursLibres(0, 0, pCoupe ? 1 : 0, depart, besoin - 1);
+      // The ruffer's partner, out of the suit led too, throws a card on it.
+      std::array<int, 2> jetees{};
+      if (Mains[depart == 1 ? D : G][X] == 0) jetees[depart == 1 ? 1 : 0] = 1;
+      resultat = couleursLibres(0, 0, pCoupe ? 1 : 0, depart, besoin - 1, jetees, {0, 0});
       const int n = resultat.Levees;
       q = 1 + n;
       // And a defender's sure trump tricks, the ruffing trump set aside.

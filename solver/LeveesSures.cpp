@@ -6,9 +6,9 @@
 // of those orders the one resting on the fewest cards is kept: a count that
 // relies on fewer cards is stored for more positions.
 //
-// A hand out of the suit being cashed throws a card of another suit.  The
-// counts are always cut to the tricks left to play, so a hand never has to
-// throw a card it still needs: it holds as many cards as tricks remain.
+// A hand out of the suit being cashed throws a card of another suit, and
+// may have to throw one a later suit of the order needs: an order holds
+// only where every such card can come from elsewhere (TJetees).
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -21,15 +21,44 @@ namespace {
 
 constexpr int PartDuCamp(int fin) { return ((fin & 1) << 1) | ((fin & 2) >> 1); }  // ends seen from partner
 
+// The cards the side's two hands ([0] the counted player, [1] his partner)
+// throw along an order of suits.  A hand out of the suit cashed throws a card
+// on each round past its length; unless the suit ends the order, each such
+// card must come from a suit the order no longer needs: what is left of the
+// suits cashed before, or a suit the order never cashes (suits left out of
+// the count excepted, the caller's to use).  Per hand: the cards of the
+// suits not cashed so far, what the suits cashed have left, the throws owed,
+// and the least, over the suits cashed but the last, of what was left before
+// the suit less what was owed by its end; the last suit's figure waits until
+// another suit follows it.  Only lengths are read, which every stored
+// position holds.
+struct TJetees {
+  std::array<int, 2> NonCashees{}, Restes{}, Dues{}, Marge{99, 99}, Derniere{99, 99};
+  // Suit s cashed next in `tours` rounds; false when a throw before it could
+  // not be made without a card the order still needs.
+  bool Ajoute(const std::array<std::array<int, 5>, 2>& longueurs, int s, int tours) {
+    for (int h = 0; h < 2; ++h) {
+      const int l = longueurs[h][s];
+      Marge[h] = std::min(Marge[h], Derniere[h]);
+      NonCashees[h] -= l;
+      if (Marge[h] + NonCashees[h] < 0) return false;
+      Dues[h] += std::max(0, tours - l);
+      Derniere[h] = Restes[h] - Dues[h];
+      Restes[h] += std::max(0, l - tours);
+    }
+    return true;
+  }
+};
+
 // One sure-trick count in progress: per suit, the single-suit run of the
 // counted player (Levees, Rang, Fin) and of his partner (...Part), none for a
 // suit left out; the tricks that are enough, and how general the best order
 // reaching them is.
 struct TChaineCouleurs {
   std::array<int, 5> Levees{}, LeveesPart{}, Rang{}, RangPart{}, Fin{}, FinPart{};
-  // Per suit, the shorter holding of the side's two hands: on rounds past it
-  // one of them throws a card, maybe of a suit the order cashes later.
-  std::array<int, 5> Courte{};
+  // Per suit, the lengths of the counted player's hand [0] and his
+  // partner's [1].
+  std::array<std::array<int, 5>, 2> Longueurs{};
   int Besoin = 0;
   int GeneraliteMeilleure = -1;
 
@@ -57,7 +86,8 @@ struct TChaineCouleurs {
   // Depth-first over the orders of the suits not yet cashed (`cashees`: bit
   // s).  `mains`: which hands of the side may lead now (bit 1 the counted
   // player, bit 2 his partner).
-  void Cherche(int mains, uint32_t cashees, int chemin, uint32_t motif, int& meilleur, uint32_t& motifMeilleur) {
+  void Cherche(int mains, uint32_t cashees, int chemin, uint32_t motif, const TJetees& jetees, int& meilleur,
+               uint32_t& motifMeilleur) {
     if (chemin >= Besoin) {
       // Enough: the side may stop cashing here.  Of the orders that reach the
       // tricks needed, keep the one resting on the fewest cards.
@@ -72,16 +102,21 @@ struct TChaineCouleurs {
     bool fils = false;
     for (int s = 1; s <= 4; ++s) {
       if (cashees & (1u << s)) continue;
-      // A suit whose rounds make a hand of the side throw cards ends the order.
       if ((mains & 2) && LeveesPart[s] != 0) {
-        fils = true;
-        Cherche(PartDuCamp(FinPart[s]), Courte[s] < LeveesPart[s] ? 0x1Eu : cashees | 1u << s,
-                chemin + LeveesPart[s], motif | 2u << (2 * (s - 1)), meilleur, motifMeilleur);
+        TJetees suite = jetees;
+        if (suite.Ajoute(Longueurs, s, LeveesPart[s])) {
+          fils = true;
+          Cherche(PartDuCamp(FinPart[s]), cashees | 1u << s, chemin + LeveesPart[s], motif | 2u << (2 * (s - 1)), suite,
+                  meilleur, motifMeilleur);
+        }
       }
       if ((mains & 1) && Levees[s] != 0) {
-        fils = true;
-        Cherche(Fin[s], Courte[s] < Levees[s] ? 0x1Eu : cashees | 1u << s, chemin + Levees[s],
-                motif | 1u << (2 * (s - 1)), meilleur, motifMeilleur);
+        TJetees suite = jetees;
+        if (suite.Ajoute(Longueurs, s, Levees[s])) {
+          fils = true;
+          Cherche(Fin[s], cashees | 1u << s, chemin + Levees[s], motif | 1u << (2 * (s - 1)), suite, meilleur,
+                  motifMeilleur);
+        }
       }
     }
     if (!fils && chemin > meilleur) {
@@ -106,6 +141,20 @@ TListeSDM::TLevees TListeSDM::LeveesSures(const TDemandeLevees& demande) {
   const int P = Partenaire[e];
   bool egales = true, courte = false;
   int n = 0, k = 0, somme = 0;
+  // The rounds before count as a suit cashed first.
+  TJetees jetees;
+  for (int h = 0; h < 2; ++h) {
+    jetees.Dues[h] = demande.Jetees[h];
+    jetees.Derniere[h] = -demande.Jetees[h];
+    jetees.Restes[h] = demande.Laissees[h];
+  }
+  for (int s = 1; s <= 4; ++s) {
+    if (demande.Exclue(s)) continue;
+    ch.Longueurs[0][s] = T_.NbCartes(Mains[e][s]);
+    ch.Longueurs[1][s] = T_.NbCartes(Mains[P][s]);
+    jetees.NonCashees[0] += ch.Longueurs[0][s];
+    jetees.NonCashees[1] += ch.Longueurs[1][s];
+  }
   for (int s = 1; s <= 4; ++s) {
     // A suit left out, or without its highest card in the side: no trick.
     const uint32_t restantes = Restantes[s][Pli];
@@ -118,8 +167,7 @@ TListeSDM::TLevees TListeSDM::LeveesSures(const TDemandeLevees& demande) {
     const TCompteCouleur b = AnalyseCouleur(P, s, demande.Plafonds[s]);
     ch.Levees[s] = a.Levees, ch.Rang[s] = a.Rang, ch.Fin[s] = a.Fin;
     ch.LeveesPart[s] = b.Levees, ch.RangPart[s] = b.Rang, ch.FinPart[s] = b.Fin;
-    ch.Courte[s] = std::min(T_.NbCartes(Mains[e][s]), T_.NbCartes(Mains[P][s]));
-    if (ch.Courte[s] < std::max(a.Levees, b.Levees)) courte = true;
+    if (std::min(ch.Longueurs[0][s], ch.Longueurs[1][s]) < std::max(a.Levees, b.Levees)) courte = true;
     if (a.Levees != b.Levees) egales = false;
     if (a.Levees != 0) {
       ++n;
@@ -140,14 +188,14 @@ TListeSDM::TLevees TListeSDM::LeveesSures(const TDemandeLevees& demande) {
     // Fewer suits may be enough.
     int r = 0;
     uint32_t m = 0;
-    ch.Cherche(1, 0, 0, 0, r, m);
+    ch.Cherche(1, 0, 0, 0, jetees, r, m);
     if (r >= ch.Besoin) {
       ch.RangsDuMotif(m, resultat.RangsDecisifs);
       resultat.Levees = r;
       return resultat;
     }
   }
-  if (egales && depart == 1 && k + 1 >= n && (n <= 1 || !courte)) {
+  if (egales && depart == 1 && k + 1 >= n && (n <= 1 || !courte) && demande.Jetees[0] + demande.Jetees[1] == 0) {
     // e cashes first the suits that end in his own hand, the other last.
     uint32_t motif = 0;
     for (int s = 1; s <= 4; ++s)
@@ -159,8 +207,8 @@ TListeSDM::TLevees TListeSDM::LeveesSures(const TDemandeLevees& demande) {
   if (depart == 0) {
     int r1 = 0, r2 = 0;
     uint32_t m1 = 0, m2 = 0;
-    ch.Cherche(1, 0, 0, 0, r1, m1);
-    ch.Cherche(2, 0, 0, 0, r2, m2);
+    ch.Cherche(1, 0, 0, 0, jetees, r1, m1);
+    ch.Cherche(2, 0, 0, 0, jetees, r2, m2);
     // Either hand may turn out to hold the lead: both lines count.
     ch.RangsDuMotif(m1, resultat.RangsDecisifs);
     ch.RangsDuMotif(m2, resultat.RangsDecisifs);
@@ -169,7 +217,7 @@ TListeSDM::TLevees TListeSDM::LeveesSures(const TDemandeLevees& demande) {
   }
   int r = 0;
   uint32_t m = 0;
-  ch.Cherche(depart, 0, 0, 0, r, m);
+  ch.Cherche(depart, 0, 0, 0, jetees, r, m);
   ch.RangsDuMotif(m, resultat.RangsDecisifs);
   resultat.Levees = r;
   return resultat;
@@ -190,11 +238,14 @@ TListeSDM::TLevees TListeSDM::LeveesAdverses(int s, int d, int carteFixee, int b
     resultat.RangsDecisifs[d] = c.Rang;
     return resultat;
   }
-  // A hand of G's side short of the suit led throws a card on each of its
-  // rounds: the counts of the other suits would rest on holdings it breaks.
-  if (T_.NbCartes(Mains[G][d]) < c.Levees || T_.NbCartes(Mains[Precedent[s]][d]) < c.Levees) return resultat;
   TDemandeLevees demande;
   demande.Camp = G;
+  // A hand of G's side short of the suit led throws cards on its rounds.
+  for (const int h : {0, 1}) {
+    const int l = T_.NbCartes(Mains[h == 0 ? G : Precedent[s]][d]);
+    demande.Jetees[h] = std::max(0, c.Levees - l);
+    demande.Laissees[h] = std::max(0, l - c.Levees);
+  }
   demande.Besoin = besoin - c.Levees;
   demande.Plancher = demande.Besoin;
   demande.Depart = c.Fin;

@@ -369,6 +369,10 @@ class TListeSDM {
     std::array<int, 5> Plafonds{0, 7, 7, 7, 7};  // [1..4]: at most that many rounds of the suit
     uint8_t Exclues = 0;                         // bit s: suit s is not cashed
     int Plancher = 0;  // a count below this is of no use to the caller, and may come back as 0
+    // Cards Camp [0] and his partner [1] must throw on rounds played before
+    // the suits are cashed, and the cards those rounds leave them in a suit
+    // left out that nothing needs afterwards (free to throw).
+    std::array<int, 2> Jetees{}, Laissees{};
     void Exclut(int s) { Exclues |= static_cast<uint8_t>(1u << s); }
     bool Exclue(int s) const { return (Exclues >> s) & 1; }
   };
