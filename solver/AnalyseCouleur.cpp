@@ -89,6 +89,25 @@ TListeSDM::TCompteCouleur TListeSDM::CompteCouleur(const std::array<uint32_t, 5>
   return ResoutCouleur(demande);
 }
 
+TListeSDM::TCompteCouleur TListeSDM::CompteCouleurAllegee(int p, int s, int cap, int e,
+                                                          const std::array<int, 2>& retirees) {
+  TDemandeCouleur demande;
+  for (int x = 1; x <= 4; ++x) demande.Mains[x] = Mains[x][s];
+  for (int h = 0; h < 2; ++h) {
+    uint32_t& main = demande.Mains[h == 0 ? e : Partenaire[e]];
+    for (int k = 0; k < retirees[h] && main != 0; ++k) main &= main - 1;
+  }
+  TCompteCouleur r;
+  uint32_t restantes = 0;
+  for (int x = 1; x <= 4; ++x) restantes |= demande.Mains[x];
+  const int w = restantes ? Detenteur(s, restantes) : 0;
+  if (w == 0 || (w & 1) != (p & 1) || demande.Mains[p] == 0) return r;
+  demande.Couleur = s;
+  demande.Meneur = p;
+  demande.Plafond = cap;
+  return ResoutCouleurDisposition(demande);
+}
+
 // The search proper.  When the request has a fixed card, the player before
 // its Meneur has led it: it is his only card to the first trick, which
 // Meneur's side then plays second and fourth (played here first and third,

@@ -8,7 +8,8 @@
 //
 // A hand out of the suit being cashed throws a card of another suit, and
 // may have to throw one a later suit of the order needs: an order holds
-// only where every such card can come from elsewhere (TJetees).
+// only where every such card can come from elsewhere, or from the low cards
+// of a later suit whose run is counted again without them (TJetees).
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -32,19 +33,32 @@ constexpr int PartDuCamp(int fin) { return ((fin & 1) << 1) | ((fin & 2) >> 1); 
 // the suit less what was owed by its end; the last suit's figure waits until
 // another suit follows it.  Only lengths are read, which every stored
 // position holds.
+//
+// Where nothing else is left, the throws before a suit may also take the
+// lowest cards of that suit that its run does not need (borrowed): the
+// caller counts the run again without them (every number of them up to the
+// borrowing, the side choosing its throws in any order), and the order holds
+// only if it still makes as many tricks.  Borrowed cards are thrown cards;
+// those left of the suit after its run are the rest.
 struct TJetees {
-  std::array<int, 2> NonCashees{}, Restes{}, Dues{}, Marge{99, 99}, Derniere{99, 99};
+  static constexpr int EmpruntMax = 4;  // lowest cards a hand may borrow from one suit
+  std::array<int, 2> NonCashees{}, Restes{}, Dues{}, Marge{99, 99}, Derniere{99, 99}, Empruntees{};
+  std::array<int, 5> Rangs{13, 13, 13, 13, 13};  // per suit, the lowest rank its recounted runs rested on
   // Suit s cashed next in `tours` rounds; false when a throw before it could
-  // not be made without a card the order still needs.
-  bool Ajoute(const std::array<std::array<int, 5>, 2>& longueurs, int s, int tours) {
+  // not be made without a card the order still needs.  `emprunts`: the
+  // lowest cards of s each hand must then have thrown before its run.
+  bool Ajoute(const std::array<std::array<int, 5>, 2>& longueurs, int s, int tours, std::array<int, 2>& emprunts) {
     for (int h = 0; h < 2; ++h) {
       const int l = longueurs[h][s];
+      const int surplus = std::max(0, l - tours);
       Marge[h] = std::min(Marge[h], Derniere[h]);
       NonCashees[h] -= l;
-      if (Marge[h] + NonCashees[h] < 0) return false;
+      emprunts[h] = std::max(0, -(Marge[h] + NonCashees[h] + Empruntees[h]));
+      if (emprunts[h] > std::min(surplus, EmpruntMax)) return false;
+      Empruntees[h] += emprunts[h];
       Dues[h] += std::max(0, tours - l);
       Derniere[h] = Restes[h] - Dues[h];
-      Restes[h] += std::max(0, l - tours);
+      Restes[h] += surplus - emprunts[h];
     }
     return true;
   }
@@ -55,12 +69,18 @@ struct TJetees {
 // suit left out; the tricks that are enough, and how general the best order
 // reaching them is.
 struct TChaineCouleurs {
+  explicit TChaineCouleurs(TListeSDM& solveur) : Solveur(solveur) {}
+  TListeSDM& Solveur;
+  int Camp = 0;
+  std::array<int, 5> Plafonds{};
   std::array<int, 5> Levees{}, LeveesPart{}, Rang{}, RangPart{}, Fin{}, FinPart{};
   // Per suit, the lengths of the counted player's hand [0] and his
   // partner's [1].
   std::array<std::array<int, 5>, 2> Longueurs{};
   int Besoin = 0;
   int GeneraliteMeilleure = -1;
+  // Of the best order: the ranks its borrowed runs rested on.
+  std::array<int, 5> RangsMeilleurs{13, 13, 13, 13, 13};
 
   // Lowest rank an order of the suits rests on in suit s (13 when the order
   // does not cash it); `motif` holds two bits per suit: cashed from the
@@ -72,15 +92,37 @@ struct TChaineCouleurs {
     if (b & 2) r = std::min(r, RangPart[s]);
     return r;
   }
-  // Sum over the suits of those ranks: the higher, the more positions the
-  // count fits.
-  int Generalite(uint32_t motif) const {
+  // Sum over the suits of those ranks (and of the ranks borrowing rested
+  // on): the higher, the more positions the count fits.
+  int Generalite(uint32_t motif, const std::array<int, 5>& emprunts) const {
     int g = 0;
-    for (int s = 1; s <= 4; ++s) g += RangDuMotif(motif, s);
+    for (int s = 1; s <= 4; ++s) g += std::min(RangDuMotif(motif, s), emprunts[s]);
     return g;
   }
   void RangsDuMotif(uint32_t motif, std::array<int, 5>& rangs) const {
-    for (int s = 1; s <= 4; ++s) rangs[s] = std::min(rangs[s], RangDuMotif(motif, s));
+    for (int s = 1; s <= 4; ++s) rangs[s] = std::min({rangs[s], RangDuMotif(motif, s), RangsMeilleurs[s]});
+  }
+  void Retient(int chemin, uint32_t motif, const TJetees& jetees, int& meilleur, uint32_t& motifMeilleur) {
+    meilleur = chemin;
+    motifMeilleur = motif;
+    RangsMeilleurs = jetees.Rangs;
+  }
+
+  // The run of suit s from `meneur` (the counted player or his partner) in
+  // `tours` rounds, counted again for every number of lowest cards up to
+  // those borrowed: false if one of them makes fewer or more tricks.  `fin`
+  // keeps the hands every such run can end in; the ranks they rest on go to
+  // jetees.
+  bool RunsAlleges(int s, int meneur, int tours, const std::array<int, 2>& emprunts, int& fin, TJetees& jetees) {
+    for (int r0 = 0; r0 <= emprunts[0]; ++r0)
+      for (int r1 = 0; r1 <= emprunts[1]; ++r1) {
+        if (r0 + r1 == 0) continue;
+        const TListeSDM::TCompteCouleur a = Solveur.CompteCouleurAllegee(meneur, s, Plafonds[s], Camp, {r0, r1});
+        if (a.Levees != tours) return false;
+        fin &= a.Fin;
+        jetees.Rangs[s] = std::min(jetees.Rangs[s], a.Rang);
+      }
+    return true;
   }
 
   // Depth-first over the orders of the suits not yet cashed (`cashees`: bit
@@ -91,38 +133,41 @@ struct TChaineCouleurs {
     if (chemin >= Besoin) {
       // Enough: the side may stop cashing here.  Of the orders that reach the
       // tricks needed, keep the one resting on the fewest cards.
-      const int g = Generalite(motif);
+      const int g = Generalite(motif, jetees.Rangs);
       if (meilleur < Besoin || g > GeneraliteMeilleure) {
-        meilleur = chemin;
-        motifMeilleur = motif;
+        Retient(chemin, motif, jetees, meilleur, motifMeilleur);
         GeneraliteMeilleure = g;
       }
       return;
     }
     bool fils = false;
+    const int P = Partenaire[Camp];
     for (int s = 1; s <= 4; ++s) {
       if (cashees & (1u << s)) continue;
       if ((mains & 2) && LeveesPart[s] != 0) {
         TJetees suite = jetees;
-        if (suite.Ajoute(Longueurs, s, LeveesPart[s])) {
+        std::array<int, 2> emprunts{};
+        int fin = FinPart[s];
+        if (suite.Ajoute(Longueurs, s, LeveesPart[s], emprunts) &&
+            (emprunts[0] + emprunts[1] == 0 || RunsAlleges(s, P, LeveesPart[s], emprunts, fin, suite))) {
           fils = true;
-          Cherche(PartDuCamp(FinPart[s]), cashees | 1u << s, chemin + LeveesPart[s], motif | 2u << (2 * (s - 1)), suite,
+          Cherche(PartDuCamp(fin), cashees | 1u << s, chemin + LeveesPart[s], motif | 2u << (2 * (s - 1)), suite,
                   meilleur, motifMeilleur);
         }
       }
       if ((mains & 1) && Levees[s] != 0) {
         TJetees suite = jetees;
-        if (suite.Ajoute(Longueurs, s, Levees[s])) {
+        std::array<int, 2> emprunts{};
+        int fin = Fin[s];
+        if (suite.Ajoute(Longueurs, s, Levees[s], emprunts) &&
+            (emprunts[0] + emprunts[1] == 0 || RunsAlleges(s, Camp, Levees[s], emprunts, fin, suite))) {
           fils = true;
-          Cherche(Fin[s], cashees | 1u << s, chemin + Levees[s], motif | 1u << (2 * (s - 1)), suite, meilleur,
+          Cherche(fin, cashees | 1u << s, chemin + Levees[s], motif | 1u << (2 * (s - 1)), suite, meilleur,
                   motifMeilleur);
         }
       }
     }
-    if (!fils && chemin > meilleur) {
-      meilleur = chemin;
-      motifMeilleur = motif;
-    }
+    if (!fils && chemin > meilleur) Retient(chemin, motif, jetees, meilleur, motifMeilleur);
   }
 };
 
@@ -136,8 +181,10 @@ TListeSDM::TLevees TListeSDM::LeveesSures(const TDemandeLevees& demande) {
   assert(demande.Depart >= 0 && demande.Depart <= 3);
   TLevees resultat;
   if (demande.Besoin <= 0) return resultat;
-  TChaineCouleurs ch;
+  TChaineCouleurs ch(*this);
   ch.Besoin = demande.Besoin;
+  ch.Camp = e;
+  ch.Plafonds = demande.Plafonds;
   const int P = Partenaire[e];
   bool egales = true, courte = false;
   int n = 0, k = 0, somme = 0;
@@ -196,7 +243,9 @@ TListeSDM::TLevees TListeSDM::LeveesSures(const TDemandeLevees& demande) {
     }
   }
   if (egales && depart == 1 && k + 1 >= n && (n <= 1 || !courte) && demande.Jetees[0] + demande.Jetees[1] == 0) {
-    // e cashes first the suits that end in his own hand, the other last.
+    // e cashes first the suits that end in his own hand, the other last
+    // (no throw on this path takes a card of a later suit).
+    ch.RangsMeilleurs = TListeSDM::AucunRang;
     uint32_t motif = 0;
     for (int s = 1; s <= 4; ++s)
       if (ch.Levees[s] != 0) motif |= 1u << (2 * (s - 1));
@@ -207,10 +256,11 @@ TListeSDM::TLevees TListeSDM::LeveesSures(const TDemandeLevees& demande) {
   if (depart == 0) {
     int r1 = 0, r2 = 0;
     uint32_t m1 = 0, m2 = 0;
+    // Either hand may turn out to hold the lead: both lines count (each
+    // read before the next search replaces the best order's ranks).
     ch.Cherche(1, 0, 0, 0, jetees, r1, m1);
-    ch.Cherche(2, 0, 0, 0, jetees, r2, m2);
-    // Either hand may turn out to hold the lead: both lines count.
     ch.RangsDuMotif(m1, resultat.RangsDecisifs);
+    ch.Cherche(2, 0, 0, 0, jetees, r2, m2);
     ch.RangsDuMotif(m2, resultat.RangsDecisifs);
     resultat.Levees = std::min(r1, r2);
     return resultat;

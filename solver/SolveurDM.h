@@ -137,6 +137,10 @@ class TListeSDM {
   // is not in his holding) and p's side plays to that trick.
   struct TCompteCouleur;
   TCompteCouleur CompteCouleur(const std::array<uint32_t, 5>& mains, int p, int cap, int carteFixee = -1);
+  // The count of suit s in the position as it stands, p's side on lead from
+  // p, at most `cap` rounds, once player e has thrown his `retirees[0]`
+  // lowest cards of the suit and his partner his `retirees[1]` lowest.
+  TCompteCouleur CompteCouleurAllegee(int p, int s, int cap, int e, const std::array<int, 2>& retirees);
 
   const OptionsSolveur& Reglages() const { return Options; }
 

@@ -72,6 +72,9 @@ TEST(SolveurContreMinimax, DefaussesForcees) {
       {".J64.Q8. 96.K7..6 Q83.9..Q AJT72...", {}, Sud, SansAtout},
       // East has led the queen of spades.
       {"AK965..4. J73..92. 842..K85. T..AJT63.", {{Pique, 10}}, Est, Coeur},
+      // West may throw his three of diamonds on the spades only if his
+      // diamonds are counted again without it.
+      {"AQ872... KT..964. 3..K875. 6..AJT3.", {}, Ouest, SansAtout},
   };
   const std::string rangs = "23456789TJQKA";
   for (const Cas& c : cas) {
