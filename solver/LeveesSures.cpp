@@ -141,31 +141,21 @@ struct TChaineCouleurs {
       return;
     }
     bool fils = false;
-    const int P = Partenaire[Camp];
+    // Suit s cashed next from `meneur` (`partenaire`: the counted player's
+    // partner, whose ends are turned round for the next step).
+    auto essaie = [&](int s, int meneur, bool partenaire, int levees, int fin) {
+      TJetees suite = jetees;
+      std::array<int, 2> emprunts{};
+      if (!suite.Ajoute(Longueurs, s, levees, emprunts)) return;
+      if (emprunts[0] + emprunts[1] != 0 && !RunsAlleges(s, meneur, levees, emprunts, fin, suite)) return;
+      fils = true;
+      Cherche(partenaire ? PartDuCamp(fin) : fin, cashees | 1u << s, chemin + levees,
+              motif | (partenaire ? 2u : 1u) << (2 * (s - 1)), suite, meilleur, motifMeilleur);
+    };
     for (int s = 1; s <= 4; ++s) {
       if (cashees & (1u << s)) continue;
-      if ((mains & 2) && LeveesPart[s] != 0) {
-        TJetees suite = jetees;
-        std::array<int, 2> emprunts{};
-        int fin = FinPart[s];
-        if (suite.Ajoute(Longueurs, s, LeveesPart[s], emprunts) &&
-            (emprunts[0] + emprunts[1] == 0 || RunsAlleges(s, P, LeveesPart[s], emprunts, fin, suite))) {
-          fils = true;
-          Cherche(PartDuCamp(fin), cashees | 1u << s, chemin + LeveesPart[s], motif | 2u << (2 * (s - 1)), suite,
-                  meilleur, motifMeilleur);
-        }
-      }
-      if ((mains & 1) && Levees[s] != 0) {
-        TJetees suite = jetees;
-        std::array<int, 2> emprunts{};
-        int fin = Fin[s];
-        if (suite.Ajoute(Longueurs, s, Levees[s], emprunts) &&
-            (emprunts[0] + emprunts[1] == 0 || RunsAlleges(s, Camp, Levees[s], emprunts, fin, suite))) {
-          fils = true;
-          Cherche(fin, cashees | 1u << s, chemin + Levees[s], motif | 1u << (2 * (s - 1)), suite, meilleur,
-                  motifMeilleur);
-        }
-      }
+      if ((mains & 2) && LeveesPart[s] != 0) essaie(s, Partenaire[Camp], true, LeveesPart[s], FinPart[s]);
+      if ((mains & 1) && Levees[s] != 0) essaie(s, Camp, false, Levees[s], Fin[s]);
     }
     if (!fils && chemin > meilleur) Retient(chemin, motif, jetees, meilleur, motifMeilleur);
   }
